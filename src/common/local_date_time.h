@@ -1,0 +1,41 @@
+// The local wall-clock time, calendar arithmetic on it, and the clock and locale seams.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace worldial {
+
+struct LocalDateTime {
+  int year = 1;
+  int month = 1;   // 1..12
+  int day = 1;     // 1..31
+  int hour = 0;    // 0..23
+  int minute = 0;  // 0..59
+  int second = 0;  // 0..59
+  auto operator<=>(const LocalDateTime&) const = default;
+};
+
+// Plain calendar addition of minutes (negative moves back); no time zone or daylight saving.
+LocalDateTime AddMinutes(const LocalDateTime& time, int64_t minutes);
+
+// The local clock, to the second.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalDateTime Now() const = 0;
+};
+
+// The user's locale formats.
+class LocaleFormats {
+ public:
+  virtual ~LocaleFormats() = default;
+  virtual std::wstring ShortDate(const LocalDateTime& time) const = 0;
+  virtual std::wstring LongTime(const LocalDateTime& time) const = 0;
+};
+
+// The general date-and-time text: short date, a space, long time; the date alone at 00:00:00.
+std::wstring GeneralDateText(const LocalDateTime& time, const LocaleFormats& formats);
+
+}  // namespace worldial

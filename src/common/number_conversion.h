@@ -1,0 +1,35 @@
+// Conversions of stored and typed texts to numbers, with the program's failure codes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace worldial {
+
+enum class OffsetNumberStatus { Ok, NotANumber, Overflow };
+
+struct OffsetNumber {
+  OffsetNumberStatus status = OffsetNumberStatus::NotANumber;
+  int16_t value = 0;
+};
+
+// Reads an offset text (or a settings file's pane count) as a 16-bit signed number: spaces around
+// it are ignored; digits with at most one sign, "-" or "+", directly before the first digit or
+// directly after the last ("5-" is -5). Anything else is not a number.
+OffsetNumber ParseOffsetNumber(std::wstring_view text);
+
+// Reads a stored setting as a decimal number ("6", " -5 ", "2.5", "+1e2"); nullopt when it is not one.
+std::optional<double> ParseStoredNumber(std::wstring_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double value);
+
+// Stored setting -> rounded 16-bit number; raises type mismatch (13) or overflow (6).
+int16_t StoredTextToInt16(std::wstring_view text);
+// Stored setting -> rounded 0..255; raises type mismatch (13) or overflow (6).
+uint8_t StoredTextToByte(std::wstring_view text);
+// Stored setting -> number; raises type mismatch (13).
+double StoredTextToNumber(std::wstring_view text);
+
+}  // namespace worldial

@@ -1,0 +1,14 @@
+#include "errors/app_error.h"
+
+namespace worldial {
+
+AppError TypeMismatchError() { return AppError(kErrorTypeMismatch, L"Worldial", L"Type mismatch"); }
+
+AppError OverflowError() { return AppError(kErrorOverflow, L"Worldial", L"Overflow"); }
+
+AppError ServiceError(int32_t code, const std::wstring& executableName, std::wstring description) {
+  return AppError(static_cast<int32_t>(static_cast<uint32_t>(kObjectErrorBase) + static_cast<uint32_t>(code)),
+                  executableName + L".WindowProc", std::move(description));
+}
+
+}  // namespace worldial

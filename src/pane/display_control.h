@@ -1,0 +1,90 @@
+// DisplayControl: one time pane's rules (title, hour and minute offsets, the shown time),
+// independent of any window. The Win32 pane window mirrors this model in its controls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/local_date_time.h"
+#include "errors/error_reporter.h"
+
+namespace worldial {
+
+// What a pane asks of its owner.
+class PaneHost {
+ public:
+  virtual ~PaneHost() = default;
+  virtual void AutoSaveMsgOn() = 0;
+};
+
+// Told whenever any of the pane's texts, values or its shown time changed.
+class PaneObserver {
+ public:
+  virtual ~PaneObserver() = default;
+  virtual void PaneChanged() = 0;
+};
+
+class DisplayControl {
+ public:
+  static constexpr std::size_t kTitleLimit = 45;
+  static constexpr std::size_t kHourTextLimit = 3;
+  static constexpr int16_t kHourMin = -24, kHourMax = 24;
+  static constexpr int16_t kMinuteMin = 0, kMinuteMax = 59;
+
+  DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock, const LocaleFormats& formats);
+  DisplayControl(const DisplayControl&) = delete;
+  DisplayControl& operator=(const DisplayControl&) = delete;
+
+  void SetObserver(PaneObserver* observer) { observer_ = observer; }
+
+  // Owner's properties. Writes cut to the limits and run the change rules.
+  const std::wstring& ZoneTitleProp() const { return title_; }
+  void SetZoneTitleProp(const std::wstring& value);
+  const std::wstring& HrTextProp() const { return hourText_; }
+  void SetHrTextProp(const std::wstring& value);
+  const std::wstring& MinTextProp() const { return minuteText_; }
+  void SetMinTextProp(const std::wstring& value);
+
+  // Spinner values and the shown time.
+  int16_t HourValue() const { return hourValue_; }
+  int16_t MinuteValue() const { return minuteValue_; }
+  const std::wstring& TimeLabel() const { return timeLabel_; }
+
+  // Recomputes the shifted local time from the two spinner values.
+  void CallUpdate();
+
+  // Events from the pane's controls: the user changed a box's text or moved a spinner.
+  void ZoneTitleTyped(const std::wstring& text);
+  void HrTextTyped(const std::wstring& text);
+  void MinTextTyped(const std::wstring& text);
+  void HourSpinnerMoved(int16_t value);    // clamped to -24..24
+  void MinuteSpinnerMoved(int16_t value);  // clamped to 0..59
+
+  // Key filters of the two offset boxes.
+  static bool IsHour(uint16_t key);
+  static bool IsMinute(uint16_t key);
+
+ private:
+  void HrTextChange();
+  void MinTextChange();
+  void SetHourValue(int16_t value);
+  void SetMinuteValue(int16_t value);
+  void WriteHourText(const std::wstring& text);
+  void WriteMinuteText(const std::wstring& text);
+  void NotifyChanged();
+
+  PaneHost& host_;
+  ErrorReporter& errors_;
+  const Clock& clock_;
+  const LocaleFormats& formats_;
+  PaneObserver* observer_ = nullptr;
+
+  std::wstring title_;
+  std::wstring hourText_;
+  std::wstring minuteText_;
+  int16_t hourValue_ = -12;
+  int16_t minuteValue_ = 0;
+  std::wstring timeLabel_;
+};
+
+}  // namespace worldial

@@ -1,0 +1,43 @@
+// The per-user settings store of application "Worldial", section "Settings", and its key table.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace worldial {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or nullopt when the key does not exist.
+  virtual std::optional<std::wstring> Read(const std::wstring& key) const = 0;
+  virtual void SaveSetting(const std::wstring& key, const std::wstring& value) = 0;
+  // False when the key did not exist (or could not be removed).
+  virtual bool DeleteSetting(const std::wstring& key) = 0;
+
+  std::wstring GetSetting(const std::wstring& key, const std::wstring& defaultValue) const {
+    return Read(key).value_or(defaultValue);
+  }
+};
+
+namespace keys {
+inline const std::wstring kNumPanes = L"NumPanes";
+inline const std::wstring kTranslucent = L"Translucent";
+inline const std::wstring kTranslucency = L"Translucency";
+inline const std::wstring kSysStart = L"SysStart";
+
+inline std::wstring HourStore(int index) { return L"HourStore" + std::to_wstring(index); }
+inline std::wstring MinuteStore(int index) { return L"MinuteStore" + std::to_wstring(index); }
+inline std::wstring ZoneTitle(int index) { return L"ZoneTitle" + std::to_wstring(index); }
+}  // namespace keys
+
+namespace defaults {
+inline const std::wstring kNumPanes = L"6";
+inline const std::wstring kOffset = L"0";
+inline const std::wstring kTranslucent = L"0";
+inline const std::wstring kTranslucency = L"255";
+inline const std::wstring kSysStart = L"0";
+inline std::wstring ZoneTitle(int index) { return L"Zone " + std::to_wstring(index + 1); }
+}  // namespace defaults
+
+}  // namespace worldial

@@ -1,0 +1,45 @@
+#include "common/local_date_time.h"
+
+#include <gtest/gtest.h>
+
+namespace worldial {
+namespace {
+
+TEST(AddMinutes, MovesAcrossDaysMonthsYearsAndLeapDays) {
+  struct Case {
+    LocalDateTime from;
+    int64_t minutes;
+    LocalDateTime to;
+  };
+  const Case cases[] = {
+      {{2026, 12, 17, 10, 0, 7}, 0, {2026, 12, 17, 10, 0, 7}},
+      {{2026, 12, 17, 10, 0, 7}, 24 * 60, {2026, 12, 18, 10, 0, 7}},
+      {{2026, 12, 17, 10, 0, 7}, -24 * 60, {2026, 12, 16, 10, 0, 7}},
+      {{2026, 12, 31, 23, 30, 0}, 45, {2027, 1, 1, 0, 15, 0}},
+      {{2027, 1, 1, 0, 15, 0}, -45, {2026, 12, 31, 23, 30, 0}},
+      {{2024, 2, 28, 22, 0, 0}, 3 * 60, {2024, 2, 29, 1, 0, 0}},
+      {{2100, 2, 28, 22, 0, 0}, 3 * 60, {2100, 3, 1, 1, 0, 0}},
+      {{2026, 3, 1, 2, 0, 59}, -4 * 60 + 30, {2026, 2, 28, 22, 30, 59}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AddMinutes(c.from, c.minutes), c.to);
+}
+
+class FakeFormats : public LocaleFormats {
+ public:
+  std::wstring ShortDate(const LocalDateTime& t) const override {
+    return std::to_wstring(t.day) + L"/" + std::to_wstring(t.month) + L"/" + std::to_wstring(t.year);
+  }
+  std::wstring LongTime(const LocalDateTime& t) const override {
+    return std::to_wstring(t.hour) + L":" + std::to_wstring(t.minute) + L":" + std::to_wstring(t.second);
+  }
+};
+
+TEST(GeneralDateText, ShowsTheDateAloneOnlyAtMidnightExactly) {
+  const FakeFormats formats;
+  EXPECT_EQ(GeneralDateText({2026, 12, 17, 0, 0, 0}, formats), L"17/12/2026");
+  EXPECT_EQ(GeneralDateText({2026, 12, 17, 0, 0, 1}, formats), L"17/12/2026 0:0:1");
+  EXPECT_EQ(GeneralDateText({2026, 12, 17, 17, 5, 9}, formats), L"17/12/2026 17:5:9");
+}
+
+}  // namespace
+}  // namespace worldial

@@ -1,0 +1,68 @@
+#include "common/number_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "errors/app_error.h"
+
+namespace worldial {
+namespace {
+
+struct OffsetCase {
+  const wchar_t* text;
+  OffsetNumberStatus status;
+  int16_t value;
+};
+
+TEST(ParseOffsetNumber, ReadsSignedDigitsAndRejectsEverythingElse) {
+  const OffsetCase cases[] = {
+      {L"0", OffsetNumberStatus::Ok, 0},          {L"12", OffsetNumberStatus::Ok, 12},
+      {L"-5", OffsetNumberStatus::Ok, -5},        {L"5-", OffsetNumberStatus::Ok, -5},
+      {L"+3", OffsetNumberStatus::Ok, 3},         {L"3+", OffsetNumberStatus::Ok, 3},
+      {L" 7 ", OffsetNumberStatus::Ok, 7},        {L"05", OffsetNumberStatus::Ok, 5},
+      {L"-32768", OffsetNumberStatus::Ok, -32768}, {L"32767", OffsetNumberStatus::Ok, 32767},
+      {L"32768", OffsetNumberStatus::Overflow, 0}, {L"-32769", OffsetNumberStatus::Overflow, 0},
+      {L"99999999999999999999", OffsetNumberStatus::Overflow, 0},
+      {L"", OffsetNumberStatus::NotANumber, 0},   {L"-", OffsetNumberStatus::NotANumber, 0},
+      {L"--", OffsetNumberStatus::NotANumber, 0}, {L"1-2", OffsetNumberStatus::NotANumber, 0},
+      {L"-5-", OffsetNumberStatus::NotANumber, 0}, {L"+-5", OffsetNumberStatus::NotANumber, 0},
+      {L"- 5", OffsetNumberStatus::NotANumber, 0}, {L"1 2", OffsetNumberStatus::NotANumber, 0},
+      {L"1.5", OffsetNumberStatus::NotANumber, 0}, {L"abc", OffsetNumberStatus::NotANumber, 0},
+      {L"0x10", OffsetNumberStatus::NotANumber, 0}, {L"   ", OffsetNumberStatus::NotANumber, 0},
+  };
+  for (const auto& c : cases) {
+    const OffsetNumber parsed = ParseOffsetNumber(c.text);
+    EXPECT_EQ(parsed.status, c.status) << "text: \"" << testing::PrintToString(std::wstring(c.text)) << "\"";
+    if (c.status == OffsetNumberStatus::Ok) {
+      EXPECT_EQ(parsed.value, c.value);
+    }
+  }
+}
+
+TEST(StoredNumbers, RoundHalfToEvenAndRaiseTheProgramsErrors) {
+  EXPECT_EQ(StoredTextToInt16(L"6"), 6);
+  EXPECT_EQ(StoredTextToInt16(L" -5 "), -5);
+  EXPECT_EQ(StoredTextToInt16(L"2.5"), 2);
+  EXPECT_EQ(StoredTextToInt16(L"3.5"), 4);
+  EXPECT_EQ(StoredTextToInt16(L"-2.5"), -2);
+  EXPECT_EQ(StoredTextToByte(L"254.5"), 254);
+  EXPECT_EQ(StoredTextToByte(L"0"), 0);
+
+  const auto errorNumber = [](auto convert) {
+    try {
+      convert();
+    } catch (const AppError& error) {
+      return error.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L"six"); }), kErrorTypeMismatch);
+  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L""); }), kErrorTypeMismatch);
+  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L"40000"); }), kErrorOverflow);
+  EXPECT_EQ(errorNumber([] { StoredTextToByte(L"256"); }), kErrorOverflow);
+  EXPECT_EQ(errorNumber([] { StoredTextToByte(L"-1"); }), kErrorOverflow);
+  EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"nan"); }), kErrorTypeMismatch);
+  EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"1e999"); }), kErrorTypeMismatch);
+}
+
+}  // namespace
+}  // namespace worldial
