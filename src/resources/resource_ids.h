@@ -1,0 +1,25 @@
+// Identifiers of Worldial's resources and menu commands (shared by the .rc file and the code).
+#pragma once
+
+#define IDI_WORLDIAL 1        // program icon, 32x32 and 16x16
+#define IDI_TRAY_CLOCK 2      // clock-face tray icon, 16x16
+#define IDB_ABOUT_BANNER 3    // About box banner, 59x162, 24-bit
+#define IDR_MAINMENU 100
+#define IDR_ACCELERATORS 101
+
+// File menu
+#define IDM_OPTIONS 1001
+#define IDM_SAVE_NOW 1002
+#define IDM_TOPMOST 1003
+#define IDM_SHOW 1004
+#define IDM_IMPORT 1005
+#define IDM_EXPORT 1006
+#define IDM_EXIT 1007
+// Help menu
+#define IDM_HELP 1101
+#define IDM_UPDATE_CHECK 1102
+#define IDM_RESET_SETTINGS 1103
+#define IDM_ABOUT 1104
+
+// The system menu's "&About Worldial..." command
+#define IDM_SYS_ABOUT 1
