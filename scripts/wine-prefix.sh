@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up (up) or ends (down) the Wine prefix that one test run uses.
-# up: a persistent wineserver, an initialised prefix, Wine's fonts, a virtual desktop (no 2 s waits
-# on hide/minimize without a window manager) and no crash dialog. down: ends that wineserver.
+# Prepares and ends Wine prefixes.
+# init: an initialised prefix with Wine's own fonts (Debian's Wine does not load them), a virtual
+#   desktop (no 2 s waits on hide/minimize without a window manager, and a taskbar with the tray)
+#   and no crash dialog.
+# up: init, with a persistent wineserver for a test run. down: ends that wineserver.
 set -euo pipefail
 action=$1
 export WINEPREFIX=$2
@@ -9,10 +11,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 case "$action" in
-  up)
+  init|up)
     mkdir -p "$WINEPREFIX"
-    wineserver -k >/dev/null 2>&1 </dev/null || true
-    wineserver -p </dev/null >/dev/null 2>&1
+    if [ "$action" = up ]; then
+      wineserver -k >/dev/null 2>&1 </dev/null || true
+      wineserver -p </dev/null >/dev/null 2>&1
+    fi
     if [ ! -f "$WINEPREFIX/.worldial-ready" ]; then
       wineboot -i </dev/null >/dev/null 2>&1
       mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
@@ -39,7 +43,7 @@ REG
     wineserver -k </dev/null >/dev/null 2>&1 || true
     ;;
   *)
-    echo "usage: $0 up|down PREFIX" >&2
+    echo "usage: $0 init|up|down PREFIX" >&2
     exit 2
     ;;
 esac

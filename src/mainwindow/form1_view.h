@@ -38,7 +38,6 @@ class Form1View {
   virtual void DestroyPaneWindow(int index) = 0;  // hides, then destroys
   virtual void SetPaneTop(int index, double topTwips) = 0;
   virtual void SetPaneLeft(int index, double leftTwips) = 0;
-  virtual double PaneLeft(int index) const = 0;
   virtual void SetPaneFocusPosition(int index, int position) = 0;
   virtual void ShowPane(int index) = 0;
 

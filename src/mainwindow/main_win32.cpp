@@ -1,4 +1,44 @@
 // Worldial's entry point: the program starts by loading its main window and ends with it.
 #include <windows.h>
+#include <commctrl.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include "common/local_clock_win32.h"
+#include "common/user_prompts_win32.h"
+#include "errors/dialog_error_win32.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/main_window_win32.h"
+#include "settings/registry_settings_store_win32.h"
+#include "settings/settings_file_system_win32.h"
+#include "settings/settings_transfer.h"
+#include "settings/text_codec_win32.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  using namespace worldial;
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES |
+                                                      ICC_TAB_CLASSES | ICC_LINK_CLASS};
+  InitCommonControlsEx(&controls);
+
+  RegistrySettingsStore store;
+  DialogError errors;
+  WindowPrompts prompts;
+  SystemClock clock;
+  UserLocaleFormats formats;
+  SystemTextCodec codec;
+  Win32SettingsFileSystem files;
+  SettingsTransfer transfer(store, prompts, files, codec);
+  MainWindow mainWindow(MainWindow::Services{store, errors, prompts, clock, formats, transfer});
+  mainWindow.Create();
+  errors.SetOwner(mainWindow.Handle());
+  prompts.SetOwner(mainWindow.Handle());
+  mainWindow.Load(ArgumentText(GetCommandLineW()));
+
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    HWND main = mainWindow.Handle();
+    if (main && TranslateAcceleratorW(main, mainWindow.Accelerators(), &message)) continue;
+    if (main && IsDialogMessageW(main, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}

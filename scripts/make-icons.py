@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Draws Worldial's pictures and writes them as .ico and .bmp files into src/resources/.
+
+The pictures are drawn from a few geometric shapes with supersampled anti-aliasing and written
+byte by byte, so the script needs nothing beyond Python's standard library. The generated files
+are checked in; the build uses them and never runs this script. Run it again after changing a
+drawing:  python3 scripts/make-icons.py
+"""
+
+import math
+import struct
+from pathlib import Path
+
+RESOURCES = Path(__file__).resolve().parent.parent / "src" / "resources"
+SUBSAMPLES = 8  # per axis: 64 samples per pixel give smooth edges at 16 x 16
+
+
+def rgb(hex_text, alpha=1.0):
+    value = int(hex_text.lstrip("#"), 16)
+    return ((value >> 16) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, alpha)
+
+
+def mix(a, b, t):
+    t = min(max(t, 0.0), 1.0)
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+class Canvas:
+    """Premultiplied RGBA pixels; shapes are predicates over picture coordinates."""
+
+    def __init__(self, width, height, background=(0.0, 0.0, 0.0, 0.0)):
+        self.width = width
+        self.height = height
+        r, g, b, a = background
+        self.pixels = [[r * a, g * a, b * a, a] for _ in range(width * height)]
+
+    def fill(self, inside, paint, bounds=None):
+        """Paints where `inside(x, y)` holds; `paint` is an RGBA tuple or a function of (x, y)."""
+        x0, y0, x1, y1 = bounds or (0, 0, self.width, self.height)
+        x0, y0 = max(int(math.floor(x0)), 0), max(int(math.floor(y0)), 0)
+        x1, y1 = min(int(math.ceil(x1)), self.width), min(int(math.ceil(y1)), self.height)
+        step = 1.0 / SUBSAMPLES
+        for py in range(y0, y1):
+            for px in range(x0, x1):
+                acc = [0.0, 0.0, 0.0, 0.0]
+                for sy in range(SUBSAMPLES):
+                    y = py + (sy + 0.5) * step
+                    for sx in range(SUBSAMPLES):
+                        x = px + (sx + 0.5) * step
+                        if inside(x, y):
+                            r, g, b, a = paint(x, y) if callable(paint) else paint
+                            acc[0] += r * a
+                            acc[1] += g * a
+                            acc[2] += b * a
+                            acc[3] += a
+                if acc[3] == 0.0:
+                    continue
+                n = SUBSAMPLES * SUBSAMPLES
+                src = [c / n for c in acc]
+                dst = self.pixels[py * self.width + px]
+                keep = 1.0 - src[3]
+                self.pixels[py * self.width + px] = [s + d * keep for s, d in zip(src, dst)]
+
+    def rgba_bytes(self, x, y):
+        """Straight (not premultiplied) 8-bit R, G, B, A of one pixel."""
+        r, g, b, a = self.pixels[y * self.width + x]
+        if a <= 0.0:
+            return 0, 0, 0, 0
+        return tuple(min(255, int(round(c / a * 255))) for c in (r, g, b)) + (min(255, int(round(a * 255))),)
+
+
+# Shapes --------------------------------------------------------------------------------------
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r_in, r_out):
+    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def segment(x1, y1, x2, y2, width):
+    """A stroke with round ends."""
+    dx, dy = x2 - x1, y2 - y1
+    length2 = dx * dx + dy * dy
+    half = width / 2.0
+
+    def inside(x, y):
+        t = ((x - x1) * dx + (y - y1) * dy) / length2
+        t = min(max(t, 0.0), 1.0)
+        return (x - x1 - t * dx) ** 2 + (y - y1 - t * dy) ** 2 <= half * half
+
+    return inside
+
+
+def ellipse_outline(cx, cy, a, b, width):
+    """The outline of an axis-aligned ellipse, by the first-order distance to its curve."""
+    half = width / 2.0
+
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        f = (dx / a) ** 2 + (dy / b) ** 2 - 1.0
+        gx, gy = 2 * dx / (a * a), 2 * dy / (b * b)
+        g = math.hypot(gx, gy)
+        return g > 0 and abs(f) / g <= half
+
+    return inside
+
+
+def both(*shapes):
+    return lambda x, y: all(s(x, y) for s in shapes)
+
+
+def hand(cx, cy, clock_angle_deg, length, width):
+    """A clock hand from the centre; angle 0 points to 12, clockwise."""
+    a = math.radians(clock_angle_deg)
+    return segment(cx, cy, cx + length * math.sin(a), cy - length * math.cos(a), width)
+
+
+def _tick(cx, cy, angle_deg, r_out, length, width):
+    a = math.radians(angle_deg)
+    sx, sy = math.sin(a), -math.cos(a)
+    return segment(cx + (r_out - length) * sx, cy + (r_out - length) * sy, cx + r_out * sx, cy + r_out * sy, width)
+
+
+# Motifs --------------------------------------------------------------------------------------
+
+OCEAN_LIGHT = rgb("#7cc4f4")
+OCEAN_DEEP = rgb("#1d5fae")
+GLOBE_RIM = rgb("#0e2f66")
+GRID = rgb("#d9f0ff", 0.55)
+
+
+def draw_globe(canvas, cx, cy, r, rim, grid_width, meridians=(0.45, 0.82), parallels=(-0.5, 0.5)):
+    """A shaded globe with its equator, parallels and meridians."""
+    hx, hy = cx - r * 0.35, cy - r * 0.4  # light from the top left
+
+    def shade(x, y):
+        return mix(OCEAN_LIGHT, OCEAN_DEEP, math.hypot(x - hx, y - hy) / (r * 1.45))
+
+    box = (cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1)
+    canvas.fill(disc(cx, cy, r), shade, box)
+    body = disc(cx, cy, r - rim * 0.5)
+    canvas.fill(both(body, segment(cx - r, cy, cx + r, cy, grid_width)), GRID, box)
+    for p in parallels:
+        y = cy + p * r
+        canvas.fill(both(body, segment(cx - r, y, cx + r, y, grid_width)), GRID, box)
+    canvas.fill(both(body, segment(cx, cy - r, cx, cy + r, grid_width)), GRID, box)
+    for m in meridians:
+        canvas.fill(both(body, ellipse_outline(cx, cy, r * m, r, grid_width)), GRID, box)
+    canvas.fill(ring(cx, cy, r - rim, r), GLOBE_RIM, box)
+
+
+def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length, hand_scale=1.0):
+    """A white clock face with a dark rim, four hour marks and two hands."""
+    face_top, face_bottom = rgb("#ffffff"), rgb("#dfe6ee")
+    box = (cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1)
+    canvas.fill(disc(cx, cy, r), lambda x, y: mix(face_top, face_bottom, (y - (cy - r)) / (2 * r)), box)
+    canvas.fill(ring(cx, cy, r - rim, r), rgb("#26313f"), box)
+    mark = rgb("#5b6878")
+    for i in range(4):
+        canvas.fill(_tick(cx, cy, i * 90, r - rim * 0.9, tick_length, max(rim * 0.8, 1.0)), mark, box)
+    ink = rgb("#1b2430")
+    hour_angle = (hour % 12 + minute / 60.0) * 30
+    canvas.fill(hand(cx, cy, hour_angle, r * 0.5 * hand_scale, max(rim * 1.05, 1.3)), ink, box)
+    canvas.fill(hand(cx, cy, minute * 6, r * 0.74 * hand_scale, max(rim * 0.8, 1.1)), ink, box)
+    canvas.fill(disc(cx, cy, max(r * 0.12, 0.9)), rgb("#c62828"), box)
+
+
+# Pictures ------------------------------------------------------------------------------------
+
+def program_icon(size):
+    """The program icon: a globe with the hands of a clock on it, ten past ten."""
+    c = Canvas(size, size)
+    s = size / 32.0
+    # Centre on a pixel's middle, so that the equator and the central meridian stay sharp.
+    cx = cy = (size - 1) / 2.0
+    r = size / 2.0 - 0.5
+    if size > 16:
+        draw_globe(c, cx, cy, r, rim=1.3, grid_width=1.0, meridians=(0.45, 0.82), parallels=(-7.0 / r, 7.0 / r))
+    else:
+        draw_globe(c, cx, cy, r, rim=1.0, grid_width=1.0, meridians=(0.55,), parallels=())
+    white = rgb("#ffffff")
+    shadow = rgb("#0b2146", 0.45)
+    # At 16 x 16 the hands keep a width of almost two pixels, or they fade into the globe.
+    hour_width, minute_width = max(2.8 * s, 1.9), max(2.2 * s, 1.6)
+    for paint, off in ((shadow, 0.7 * s), (white, 0.0)):
+        c.fill(hand(cx + off, cy + off, 300, 6.6 * s, hour_width), paint)
+        c.fill(hand(cx + off, cy + off, 60, 10.4 * s, minute_width), paint)
+    c.fill(disc(cx, cy, 1.9 * s), rgb("#c62828"))
+    return c
+
+
+def tray_icon():
+    """The tray icon: a plain clock face, readable at 16 x 16."""
+    c = Canvas(16, 16)
+    draw_clock(c, 7.5, 7.5, 7.5, rim=1.2, hour=10, minute=10, tick_length=1.5)
+    return c
+
+
+def about_banner():
+    """The About box's banner: a night sky over a globe, and three clocks showing other hours."""
+    w, h = 59, 162
+    top, bottom = rgb("#0a1a3f"), rgb("#2e6db4")
+    c = Canvas(w, h, (0, 0, 0, 1))
+    c.fill(lambda x, y: True, lambda x, y: mix(top, bottom, y / h))
+    star = rgb("#ffffff", 0.85)
+    for sx, sy, sr in ((7, 6, 0.7), (50, 9, 0.8), (28, 4, 0.5), (12, 52, 0.5), (53, 47, 0.6), (4, 30, 0.45)):
+        c.fill(disc(sx, sy, sr), star)
+    draw_globe(c, w / 2.0, 30.5, 21.0, rim=1.4, grid_width=1.0)
+    for cy, hour, minute in ((76.5, 3, 0), (110.5, 7, 30), (144.5, 11, 45)):
+        draw_clock(c, w / 2.0, cy, 14.0, rim=1.6, hour=hour, minute=minute, tick_length=2.6)
+    return c
+
+
+# Writers -------------------------------------------------------------------------------------
+
+def dib_32(canvas):
+    """A 32-bit icon image: header, bottom-up BGRA colours, then the 1-bit transparency mask."""
+    w, h = canvas.width, canvas.height
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colours = bytearray()
+    mask = bytearray()
+    mask_row_bytes = ((w + 31) // 32) * 4
+    for y in reversed(range(h)):
+        row = bytearray(mask_row_bytes)
+        for x in range(w):
+            r, g, b, a = canvas.rgba_bytes(x, y)
+            colours += bytes((b, g, r, a))
+            if a == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += row
+    header = header[:20] + struct.pack("<I", len(colours) + len(mask)) + header[24:]
+    return header + bytes(colours) + bytes(mask)
+
+
+def write_ico(path, canvases):
+    images = [dib_32(c) for c in canvases]
+    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
+    offset = 6 + 16 * len(images)
+    for c, data in zip(canvases, images):
+        out += struct.pack("<BBBBHHII", c.width % 256, c.height % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    for data in images:
+        out += data
+    path.write_bytes(bytes(out))
+
+
+def write_bmp24(path, canvas):
+    w, h = canvas.width, canvas.height
+    row_bytes = (w * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in reversed(range(h)):
+        row = bytearray()
+        for x in range(w):
+            r, g, b, _ = canvas.rgba_bytes(x, y)
+            row += bytes((b, g, r))
+        row += bytes(row_bytes - len(row))
+        pixels += row
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    file_header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    path.write_bytes(file_header + info + bytes(pixels))
+
+
+def main():
+    write_ico(RESOURCES / "worldial.ico", [program_icon(32), program_icon(16)])
+    write_ico(RESOURCES / "tray_clock.ico", [tray_icon()])
+    write_bmp24(RESOURCES / "about_banner.bmp", about_banner())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, on Debian, whatever building and testing Worldial needs and the machine lacks.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ googletest              # native build and unit tests
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # Windows build
+  wine wine64 fonts-wine                        # running the Windows programs
+  xvfb x11-utils imagemagick                    # a display for them, and screenshots
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"

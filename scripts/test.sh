@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds Worldial and runs every test: the core's unit tests natively (with sanitizers), then the
+# same unit tests, the Win32 tests and the end-to-end tests under Wine on a private Xvfb display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs=$(nproc)
+status=0
+
+echo "== Native build and unit tests (ASan, UBSan)"
+cmake --preset native >/dev/null
+cmake --build --preset native -j "$jobs"
+ctest --preset native -j "$jobs" || status=1
+
+echo "== Windows build"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+
+echo "== Tests under Wine"
+read -r display xvfb_pid < <(scripts/xvfb.sh)
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+DISPLAY=$display ctest --preset windows -j "$jobs" || status=1
+
+if [ "$status" -eq 0 ]; then
+  echo "Worldial tests: all passed"
+else
+  echo "Worldial tests: FAILED"
+fi
+exit "$status"

@@ -1,0 +1,19 @@
+// The real local clock and the user's locale formats.
+#pragma once
+
+#include "common/local_date_time.h"
+
+namespace worldial {
+
+class SystemClock : public Clock {
+ public:
+  LocalDateTime Now() const override;
+};
+
+class UserLocaleFormats : public LocaleFormats {
+ public:
+  std::wstring ShortDate(const LocalDateTime& time) const override;
+  std::wstring LongTime(const LocalDateTime& time) const override;
+};
+
+}  // namespace worldial

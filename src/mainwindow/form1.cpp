@@ -1,0 +1,269 @@
+#include "mainwindow/form1.h"
+
+#include <algorithm>
+
+#include "common/number_conversion.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/grid_geometry.h"
+#include "settings/settings_transfer.h"
+
+namespace worldial {
+namespace {
+
+constexpr wchar_t kPlainTitle[] = L"Worldial";
+constexpr wchar_t kUnsavedTitle[] = L"Worldial - Settings Will Be Saved On Exit";
+
+}  // namespace
+
+Form1::Form1(const Services& services) : services_(services), view_(services.view) {}
+
+Form1::~Form1() = default;
+
+void Form1::Load(const std::wstring& argumentText) {
+  // Pane 0 is part of the window's design: it exists before any start-up step runs.
+  if (panes_.empty()) {
+    CreatePane(0);
+    view_.ShowPane(0);
+  }
+
+  GuardedProcedure load(services_.errors, L"Form1", L"Form1_Load");
+  if (!load.Run([&] { view_.AttachSystemCommands(); })) return;
+  if (!load.Run([&] { view_.StartClock(); })) return;
+  if (!load.Run([&] { view_.SetVisible(true); })) return;
+  if (!load.Run([&] { view_.AppendAboutToSystemMenu(); })) return;
+  if (!load.Run([&] {
+        const double index =
+            RoundHalfEven(StoredTextToNumber(services_.store.GetSetting(keys::kNumPanes, defaults::kNumPanes)) - 1);
+        if (index < INT16_MIN || index > INT16_MAX) throw OverflowError();
+        lastPaneIndex_ = static_cast<int16_t>(std::min<double>(index, grid::kMaxPanes - 1));
+      })) {
+    return;
+  }
+  InitialLayout();
+  FillPanesFromStore(load);
+  if (load.Left()) return;
+  if (!load.Run([&] { AutoSaveMsgOff(); })) return;
+  if (IsRegistryStart(argumentText)) {
+    if (!load.Run([&] { HideToTray(); })) return;
+  }
+  if (NamesSettingsFile(argumentText)) {
+    if (!load.Run([&] { ImportSettingsFrom(TrimBlanks(argumentText)); })) return;
+  }
+  load.Run([&] { ApplyStoredTranslucency(); });
+}
+
+void Form1::InitialLayout() {
+  const int last = lastPaneIndex_;
+  for (int i = 1; i <= last; i += 2) {
+    CreatePane(i);
+    view_.SetPaneTop(i, grid::kRowPitch);
+    view_.ShowPane(i);
+    if (i != 1) view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
+  }
+  for (int i = 2; i <= last; i += 2) {
+    CreatePane(i);
+    view_.SetPaneTop(i, 0);
+    view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
+    view_.SetPaneFocusPosition(i, i);
+    view_.ShowPane(i);
+  }
+  if (last >= 2) {
+    const double width = grid::WindowWidth(last + 1);
+    view_.SetWindowWidth(width);
+    view_.SetFrameLeft(grid::FrameLeft(width));
+  }
+}
+
+void Form1::FillPanesFromStore(GuardedProcedure& load) {
+  const SettingsStore& store = services_.store;
+  for (int i = 0; i < PaneCount(); ++i) {
+    DisplayControl& pane = Pane(i);
+    if (!load.Run([&] { pane.SetHrTextProp(store.GetSetting(keys::HourStore(i), defaults::kOffset)); })) return;
+    if (!load.Run([&] { pane.SetMinTextProp(store.GetSetting(keys::MinuteStore(i), defaults::kOffset)); })) return;
+    if (!load.Run([&] { pane.SetZoneTitleProp(store.GetSetting(keys::ZoneTitle(i), defaults::ZoneTitle(i))); })) {
+      return;
+    }
+  }
+}
+
+void Form1::ApplyStoredTranslucency() {
+  const SettingsStore& store = services_.store;
+  if (StoredTextToNumber(store.GetSetting(keys::kTranslucent, defaults::kTranslucent)) != 1) return;
+  view_.MakeTranslucent(StoredTextToByte(store.GetSetting(keys::kTranslucency, defaults::kTranslucency)));
+}
+
+void Form1::CreatePane(int index) {
+  // The start-up layout creates the bottom row first, so indices may arrive out of order.
+  const auto slot = static_cast<std::size_t>(index);
+  if (panes_.size() <= slot) panes_.resize(slot + 1);
+  panes_[slot] = std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats);
+  view_.CreatePaneWindow(index, *panes_[slot]);
+}
+
+void Form1::RemoveLastPane() {
+  view_.DestroyPaneWindow(PaneCount() - 1);
+  panes_.pop_back();
+}
+
+void Form1::QueryUnload() {
+  view_.TrayRemove();
+  trayIconShown_ = false;
+}
+
+void Form1::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  SavePaneKeys(*this, services_.store);
+  view_.StopClock();
+  view_.TrayRemove();
+  trayIconShown_ = false;
+  view_.DetachSystemCommands();
+}
+
+void Form1::EndSession() {
+  if (unloaded_) return;
+  QueryUnload();
+  Unload();
+}
+
+void Form1::Tick() {
+  view_.SetLocalTimeText(services_.formats.LongTime(services_.clock.Now()));
+  const int count = PaneCount();
+  for (int i = 0; i < count; ++i) Pane(i).CallUpdate();
+}
+
+void Form1::SetPaneCount(int16_t newCount) {
+  // Pane 0 can never go: a count below one is refused before anything changes.
+  if (newCount < 1) throw AppError(5, kPlainTitle, L"Invalid procedure call or argument");
+  view_.MakeOpaque();
+  const int count = PaneCount();
+  if (newCount > count) {
+    lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
+    for (int i = count; i < newCount; ++i) {
+      CreatePane(i);
+      DisplayControl& pane = Pane(i);
+      pane.SetHrTextProp(L"0");
+      pane.SetMinTextProp(L"0");
+      pane.SetZoneTitleProp(defaults::ZoneTitle(i));
+      const bool bottomRow = i % 2 != 0;
+      view_.SetPaneTop(i, bottomRow ? grid::kRowPitch : 0);
+      if (i != 1) view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
+      view_.SetPaneFocusPosition(i, i);
+      view_.ShowPane(i);
+    }
+    if (newCount >= 3) {
+      const double width = grid::WindowWidth(newCount);
+      view_.SetWindowWidth(width);
+      view_.SetFrameLeft(grid::FrameLeft(width));
+    }
+  } else if (newCount < count) {
+    while (PaneCount() > newCount) RemoveLastPane();
+    const double width = grid::WindowWidth(newCount);
+    view_.SetWindowWidth(width);
+    view_.SetFrameLeft(newCount >= 3 ? grid::FrameLeft(width) : 0);
+  }
+  services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
+  ApplyStoredTranslucency();
+}
+
+void Form1::SaveNow() {
+  SavePaneKeys(*this, services_.store);
+  AutoSaveMsgOff();
+}
+
+void Form1::AutoSaveMsgOn() { view_.SetTitle(kUnsavedTitle); }
+
+void Form1::AutoSaveMsgOff() { view_.SetTitle(kPlainTitle); }
+
+void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
+
+void Form1::ResetSettings() {
+  if (!services_.prompts.AskYesNo(L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?",
+                                  kPlainTitle, PromptIcon::Warning)) {
+    return;
+  }
+  SettingsStore& store = services_.store;
+  for (int i = 0; i < PaneCount(); ++i) {
+    DisplayControl& pane = Pane(i);
+    pane.SetHrTextProp(L"0");
+    pane.SetMinTextProp(L"0");
+    pane.SetZoneTitleProp(defaults::ZoneTitle(i));
+    // A key that was never stored cannot be deleted; that is no reason to stop.
+    store.DeleteSetting(keys::HourStore(i));
+    store.DeleteSetting(keys::MinuteStore(i));
+    store.DeleteSetting(keys::ZoneTitle(i));
+  }
+  AutoSaveMsgOff();
+  services_.prompts.ShowMessage(L"All Settings Deleted.", kPlainTitle, PromptIcon::Information);
+}
+
+void Form1::ImportSettings() { services_.transfer.ImportSettings(*this); }
+
+void Form1::ImportSettingsFrom(const std::wstring& path) { services_.transfer.ImportSettingsFrom(*this, path); }
+
+void Form1::ExportSettings() { services_.transfer.ExportSettings(*this); }
+
+void Form1::HideToTray() {
+  // Without an icon there would be no way back to a hidden window: stay on screen instead.
+  if (!view_.TrayAdd()) return;
+  trayIconShown_ = true;
+  view_.SetMenuChecked(MenuItem::ShowCheck, false);
+  view_.SetVisible(false);
+  view_.SetMenuEnabled(MenuItem::Topmost, false);
+}
+
+void Form1::RestoreFromTray() {
+  view_.SetMenuChecked(MenuItem::ShowCheck, true);
+  view_.TrayRemove();
+  trayIconShown_ = false;
+  view_.SetVisible(true);
+  view_.SetMenuEnabled(MenuItem::Topmost, true);
+}
+
+void Form1::ShowCheckClick() {
+  if (view_.IsMenuChecked(MenuItem::ShowCheck)) {
+    HideToTray();
+  } else {
+    RestoreFromTray();
+  }
+}
+
+void Form1::TopmostClick() {
+  const bool topmost = !view_.IsMenuChecked(MenuItem::Topmost);
+  view_.SetMenuChecked(MenuItem::Topmost, topmost);
+  view_.SetTopmost(topmost);
+}
+
+void Form1::TrayNotification(uint32_t mouseMessage) {
+  if (trayBusy_) return;
+  trayBusy_ = true;
+  GuardedProcedure handler(services_.errors, L"Form1", L"Form_MouseMove");
+  handler.Run([&] {
+    if (mouseMessage == kTrayDoubleClick) {
+      RestoreFromTray();
+      view_.FocusWindow();
+    } else if (mouseMessage == kTrayRightButtonUp) {
+      view_.ShowFileMenuAsPopup();
+    }
+  });
+  trayBusy_ = false;
+}
+
+void Form1::ShellRestarted() {
+  // The new shell knows nothing of our icon; if it will not take it, the window must come back.
+  if (trayIconShown_ && !view_.TrayAdd()) RestoreFromTray();
+}
+
+std::optional<intptr_t> Form1::SystemCommand(uintptr_t command) {
+  if (command == kSysCommandAbout) {
+    view_.ShowAbout();
+    return 0;
+  }
+  if (command == kSysCommandMinimize) {
+    HideToTray();
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace worldial

@@ -1,0 +1,96 @@
+// Form1: the main window's rules — start-up and shutdown, the pane grid, the clock tick, the
+// unsaved-settings title, Save and Reset, the tray and the menu commands — independent of Win32.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/local_date_time.h"
+#include "common/user_prompts.h"
+#include "errors/error_reporter.h"
+#include "mainwindow/form1_view.h"
+#include "pane/display_control.h"
+#include "settings/pane_settings_owner.h"
+#include "settings/settings_store.h"
+
+namespace worldial {
+
+class SettingsTransfer;
+
+inline constexpr uint32_t kSysCommandAbout = 1;
+inline constexpr uint32_t kSysCommandMinimize = 0xF020;  // SC_MINIMIZE
+inline constexpr uint32_t kTrayDoubleClick = 0x203;      // WM_LBUTTONDBLCLK
+inline constexpr uint32_t kTrayRightButtonUp = 0x205;    // WM_RBUTTONUP
+
+class Form1 : public PaneHost, public PaneSettingsOwner {
+ public:
+  struct Services {
+    Form1View& view;
+    SettingsStore& store;
+    ErrorReporter& errors;
+    UserPrompts& prompts;
+    const Clock& clock;
+    const LocaleFormats& formats;
+    SettingsTransfer& transfer;
+  };
+
+  explicit Form1(const Services& services);
+  ~Form1() override;
+
+  // Life cycle.
+  void Load(const std::wstring& argumentText);
+  void QueryUnload();
+  void Unload();
+  // The session ends (log-off, shutdown): the window is not closed, so save as unload would, once.
+  void EndSession();
+
+  void Tick();
+
+  // PaneSettingsOwner and PaneHost.
+  int PaneCount() const override { return static_cast<int>(panes_.size()); }
+  DisplayControl& Pane(int index) override { return *panes_.at(static_cast<std::size_t>(index)); }
+  void SetPaneCount(int16_t newCount) override;
+  void SaveNow() override;
+  void AutoSaveMsgOn() override;
+  void AutoSaveMsgOff() override;
+  void SetBusyPointer(bool busy) override;
+
+  // Menu commands.
+  void ResetSettings();
+  void ImportSettings();
+  void ImportSettingsFrom(const std::wstring& path);
+  void ExportSettings();
+  void ShowCheckClick();
+  void TopmostClick();
+
+  // Tray notifications (the decoded mouse message) and the shell's restart.
+  void TrayNotification(uint32_t mouseMessage);
+  void ShellRestarted();
+  // System commands of the main window; nullopt when the window's own handling should run.
+  std::optional<intptr_t> SystemCommand(uintptr_t command);
+
+  int16_t LastPaneIndex() const { return lastPaneIndex_; }
+
+ private:
+  void InitialLayout();
+  void FillPanesFromStore(GuardedProcedure& load);
+  void ApplyStoredTranslucency();
+  void CreatePane(int index);
+  void RemoveLastPane();
+  void PlaceInColumn(int index);
+  void HideToTray();
+  void RestoreFromTray();
+
+  Services services_;
+  Form1View& view_;
+  std::vector<std::unique_ptr<DisplayControl>> panes_;
+  int16_t lastPaneIndex_ = 0;
+  bool trayBusy_ = false;
+  bool trayIconShown_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace worldial

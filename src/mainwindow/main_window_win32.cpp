@@ -1,0 +1,376 @@
+#include "mainwindow/main_window_win32.h"
+
+#include "about/frm_about_win32.h"
+#include "common/app_identity.h"
+#include "common/app_identity_win32.h"
+#include "common/dpi_win32.h"
+#include "common/maker_addresses.h"
+#include "common/modal_dialog_win32.h"
+#include "mainwindow/grid_geometry.h"
+#include "resources/resource_ids.h"
+#include "settings/frm_options_win32.h"
+#include "winservices/msubclass_win32.h"
+#include "winservices/translucent_wnd_win32.h"
+
+namespace worldial {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"WorldialMainWindow";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockInterval = 10;
+// Tray notifications come on a message of our own, never one the window also gets for other reasons.
+constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+constexpr UINT kTrayIconId = 1;
+constexpr int kFrameControlId = 90;
+constexpr int kLabel7ControlId = 91;
+constexpr int kFirstPaneControlId = 100;
+
+// LSTFrame and Label7 at their design places (twips).
+constexpr TwipsRect kFrameRect{0, grid::kFrameTop, grid::kFrameWidth, 855};
+constexpr TwipsRect kLabel7Rect{480, 360, 1215, 375};
+
+UniqueIcon LoadIconSized(int id, int size) {
+  return UniqueIcon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const Services& services)
+    : services_(services),
+      form_(Form1::Services{*this, services.store, services.errors, services.prompts, services.clock,
+                            services.formats, services.transfer}) {}
+
+MainWindow::~MainWindow() {
+  // The pane windows refer to the panes' models; they go first.
+  panes_.clear();
+  if (window_) DestroyWindow(window_);
+}
+
+void MainWindow::Create() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  bigIcon_ = LoadIconSized(IDI_WORLDIAL, GetSystemMetrics(SM_CXICON));
+  smallIcon_ = LoadIconSized(IDI_WORLDIAL, GetSystemMetrics(SM_CXSMICON));
+  trayIcon_ = LoadIconSized(IDI_TRAY_CLOCK, GetSystemMetrics(SM_CXSMICON));
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = bigIcon_.get();
+  windowClass.hIconSm = smallIcon_.get();
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);
+
+  menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
+  accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  CreateWindowExW(0, kWindowClass, kAppTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, nullptr, menu_, instance, this);
+  if (!window_) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
+}
+
+LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  try {
+    return self->HandleMessage(message, wParam, lParam);
+  } catch (const AppError& error) {
+    self->FailedUnexpectedly(L"WindowProc", error);
+  } catch (const std::exception&) {
+    self->FailedUnexpectedly(L"WindowProc", AppError(51, kAppTitle, L"Internal error"));
+  }
+  return 0;
+}
+
+void MainWindow::FailedUnexpectedly(const std::wstring& handler, const AppError& error) {
+  // A handler without a guard of its own: report what happened, then end as an unhandled failure does.
+  services_.errors.HandleError(error.Number(), error.Description(), 0, L"Form1", handler);
+  services_.errors.EndProgramNow();
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      dpi_ = WindowDpi(window_);
+      font_ = CreateDialogFont(dpi_);
+      boldFont_ = CreateDialogFont(dpi_, true);
+      CreateLocalTimeFrame();
+      SetWindowWidth(grid::kColumnPitch);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kClockTimer) form_.Tick();
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) OnCommand(LOWORD(wParam));
+      return 0;
+    case kTrayCallbackMessage:
+      form_.TrayNotification(LOWORD(lParam));
+      return 0;
+    case WM_SETCURSOR:
+      if (busy_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_CLOSE:
+      form_.QueryUnload();
+      DestroyWindow(window_);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends without closing the window: save now, it is the last chance.
+      if (wParam) form_.EndSession();
+      return 0;
+    case WM_DESTROY:
+      form_.Unload();
+      PostQuitMessage(0);
+      return 0;
+    default:
+      if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+        form_.ShellRestarted();
+        return 0;
+      }
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::OnCommand(int id) {
+  switch (id) {
+    case IDM_OPTIONS: ShowOptions(); break;
+    case IDM_SAVE_NOW: form_.SaveNow(); break;
+    case IDM_TOPMOST:
+      if (GetMenuState(menu_, IDM_TOPMOST, MF_BYCOMMAND) & MF_DISABLED) break;
+      form_.TopmostClick();
+      break;
+    case IDM_SHOW: form_.ShowCheckClick(); break;
+    case IDM_IMPORT: form_.ImportSettings(); break;
+    case IDM_EXPORT: form_.ExportSettings(); break;
+    case IDM_EXIT: SendMessageW(window_, WM_CLOSE, 0, 0); break;
+    case IDM_HELP: OpenHelp(); break;
+    case IDM_UPDATE_CHECK: OpenUpdatePage(); break;
+    case IDM_RESET_SETTINGS: form_.ResetSettings(); break;
+    case IDM_ABOUT: ShowAbout(); break;
+    default: break;
+  }
+}
+
+void MainWindow::CreateLocalTimeFrame() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  // Label7 first: it lies inside the frame and must stay above it.
+  label7_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabel7ControlId)), instance, nullptr);
+  frame_ = CreateWindowExW(0, L"BUTTON", L"Local System Time", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS,
+                           0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFrameControlId)),
+                           instance, nullptr);
+  SendMessageW(label7_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
+  SetFrameLeft(0);
+}
+
+void MainWindow::AttachSystemCommands() { MSubclass::AttachMessage(this, window_, WM_SYSCOMMAND); }
+
+void MainWindow::DetachSystemCommands() { MSubclass::DetachMessage(this, window_, WM_SYSCOMMAND); }
+
+LRESULT MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SYSCOMMAND) return 0;
+  if (const auto result = form_.SystemCommand(wParam)) return *result;
+  return MSubclass::CallOldWindowProc(window, message, wParam, lParam);
+}
+
+void MainWindow::StartClock() { SetTimer(window_, kClockTimer, kClockInterval, nullptr); }
+
+void MainWindow::StopClock() { KillTimer(window_, kClockTimer); }
+
+void MainWindow::AppendAboutToSystemMenu() {
+  HMENU systemMenu = GetSystemMenu(window_, FALSE);
+  AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(systemMenu, MF_STRING, IDM_SYS_ABOUT, L"&About Worldial...");
+}
+
+void MainWindow::SetTitle(const std::wstring& title) {
+  if (title == title_) return;
+  title_ = title;
+  SetWindowTextW(window_, title.c_str());
+}
+
+void MainWindow::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOW : SW_HIDE); }
+
+bool MainWindow::IsVisible() const { return IsWindowVisible(window_) != FALSE; }
+
+void MainWindow::SetTopmost(bool topmost) {
+  SetWindowPos(window_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 105, 105, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void MainWindow::SetLocalTimeText(const std::wstring& text) {
+  // The clock ticks a hundred times a second; only a new second is worth a repaint.
+  if (text == label7Text_) return;
+  label7Text_ = text;
+  SetWindowTextW(label7_, text.c_str());
+}
+
+void MainWindow::SetWindowWidth(double outerWidthTwips) {
+  const SIZE outer =
+      OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(outerWidthTwips), grid::kClientHeight, dpi_);
+  SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetFrameLeft(double leftTwips) {
+  frameLeft_ = leftTwips;
+  PlaceInTwips(frame_, {leftTwips, kFrameRect.top, kFrameRect.width, kFrameRect.height}, dpi_);
+  PlaceInTwips(label7_,
+               {leftTwips + kLabel7Rect.left, kFrameRect.top + kLabel7Rect.top, kLabel7Rect.width, kLabel7Rect.height},
+               dpi_);
+}
+
+void MainWindow::SetBusyPointer(bool busy) {
+  busy_ = busy;
+  SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void MainWindow::MakeOpaque() { MTranslucentWnd::MakeOpaque(window_); }
+
+void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTranslucent(window_, alpha); }
+
+void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
+  PanePlace& place = panes_[index];
+  place = PanePlace{std::make_unique<PaneWindow>(window_, pane, dpi_), 0, 0};
+  SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
+  pane.SetObserver(place.window.get());
+  focusOrder_.push_back(index);
+  ApplyFocusOrder();
+}
+
+void MainWindow::DestroyPaneWindow(int index) {
+  const auto found = panes_.find(index);
+  if (found == panes_.end()) return;
+  ShowWindow(found->second.window->Handle(), SW_HIDE);
+  form_.Pane(index).SetObserver(nullptr);
+  panes_.erase(found);
+  std::erase(focusOrder_, index);
+}
+
+void MainWindow::SetPaneTop(int index, double topTwips) {
+  panes_.at(index).top = topTwips;
+  PlacePane(index);
+}
+
+void MainWindow::SetPaneLeft(int index, double leftTwips) {
+  panes_.at(index).left = leftTwips;
+  PlacePane(index);
+}
+
+void MainWindow::PlacePane(int index) {
+  const PanePlace& place = panes_.at(index);
+  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0,
+               0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetPaneFocusPosition(int index, int position) {
+  std::erase(focusOrder_, index);
+  const auto at = focusOrder_.begin() + std::min<std::ptrdiff_t>(position, std::ssize(focusOrder_));
+  focusOrder_.insert(at, index);
+  ApplyFocusOrder();
+}
+
+void MainWindow::ApplyFocusOrder() {
+  // Tab walks the children in their z-order.
+  HWND after = HWND_TOP;
+  for (int index : focusOrder_) {
+    HWND pane = panes_.at(index).window->Handle();
+    SetWindowPos(pane, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = pane;
+  }
+}
+
+void MainWindow::ShowPane(int index) { ShowWindow(panes_.at(index).window->Handle(), SW_SHOWNA); }
+
+UINT MainWindow::MenuId(MenuItem item) const { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
+
+void MainWindow::SetMenuChecked(MenuItem item, bool checked) {
+  CheckMenuItem(menu_, MenuId(item), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool MainWindow::IsMenuChecked(MenuItem item) const {
+  return (GetMenuState(menu_, MenuId(item), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void MainWindow::SetMenuEnabled(MenuItem item, bool enabled) {
+  EnableMenuItem(menu_, MenuId(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool MainWindow::TrayAdd() {
+  trayIconData_ = NOTIFYICONDATAW{};
+  trayIconData_.cbSize = sizeof(trayIconData_);
+  trayIconData_.hWnd = window_;
+  trayIconData_.uID = kTrayIconId;
+  trayIconData_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  trayIconData_.uCallbackMessage = kTrayCallbackMessage;
+  trayIconData_.hIcon = trayIcon_.get();
+  const std::wstring tip = std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." +
+                           std::to_wstring(kVersionMinor);
+  tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
+  return Shell_NotifyIconW(NIM_ADD, &trayIconData_) != FALSE;
+}
+
+void MainWindow::TrayRemove() {
+  NOTIFYICONDATAW remove{};
+  remove.cbSize = sizeof(remove);
+  remove.hWnd = window_;
+  remove.uID = kTrayIconId;
+  Shell_NotifyIconW(NIM_DELETE, &remove);
+}
+
+void MainWindow::ShowFileMenuAsPopup() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  // Without the foreground, the menu would not close when the user clicks elsewhere.
+  SetForegroundWindow(window_);
+  TrackPopupMenu(GetSubMenu(menu_, 0), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window_, nullptr);
+  PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+void MainWindow::FocusWindow() { SetForegroundWindow(window_); }
+
+void MainWindow::ShowAbout() {
+  ShowAboutBox(window_, [this] { OpenUpdatePage(); });
+}
+
+void MainWindow::ShowOptions() { ShowOptionsDialog(window_, services_.store, form_, services_.errors); }
+
+void MainWindow::OpenHelp() {
+  const std::wstring page = ProgramFolder() + L"\\Worldial.html";
+  const DWORD attributes = GetFileAttributesW(page.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    services_.prompts.ShowMessage(L"The help page could not be found:\n" + page +
+                                      L"\n\nReinstall Worldial to restore it.",
+                                  kAppTitle, PromptIcon::Warning);
+    return;
+  }
+  ShellExecuteW(window_, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MainWindow::OpenUpdatePage() {
+  ShellExecuteW(window_, L"open", maker::kUpdatePage, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace worldial

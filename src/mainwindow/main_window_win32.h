@@ -1,0 +1,120 @@
+// The real main window: creates the frame, menu, panes and tray icon, and forwards every event
+// to the Form1 rules.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/unique_handle_win32.h"
+#include "mainwindow/form1.h"
+#include "pane/pane_window_win32.h"
+#include "winservices/isubclass_win32.h"
+
+namespace worldial {
+
+class MainWindow final : public Form1View, public ISubclass {
+ public:
+  struct Services {
+    SettingsStore& store;
+    ErrorReporter& errors;
+    UserPrompts& prompts;
+    const Clock& clock;
+    const LocaleFormats& formats;
+    SettingsTransfer& transfer;
+  };
+
+  explicit MainWindow(const Services& services);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
+  void Create();
+  void Load(const std::wstring& argumentText) { form_.Load(argumentText); }
+  HWND Handle() const { return window_; }
+  HACCEL Accelerators() const { return accelerators_; }
+
+  // Form1View
+  void AttachSystemCommands() override;
+  void DetachSystemCommands() override;
+  void StartClock() override;
+  void StopClock() override;
+  void AppendAboutToSystemMenu() override;
+  void SetTitle(const std::wstring& title) override;
+  void SetVisible(bool visible) override;
+  bool IsVisible() const override;
+  void SetTopmost(bool topmost) override;
+  void SetLocalTimeText(const std::wstring& text) override;
+  void SetWindowWidth(double outerWidthTwips) override;
+  void SetFrameLeft(double leftTwips) override;
+  void SetBusyPointer(bool busy) override;
+  void MakeOpaque() override;
+  void MakeTranslucent(uint8_t alpha) override;
+  void CreatePaneWindow(int index, DisplayControl& pane) override;
+  void DestroyPaneWindow(int index) override;
+  void SetPaneTop(int index, double topTwips) override;
+  void SetPaneLeft(int index, double leftTwips) override;
+  void SetPaneFocusPosition(int index, int position) override;
+  void ShowPane(int index) override;
+  void SetMenuChecked(MenuItem item, bool checked) override;
+  bool IsMenuChecked(MenuItem item) const override;
+  void SetMenuEnabled(MenuItem item, bool enabled) override;
+  bool TrayAdd() override;
+  void TrayRemove() override;
+  void ShowFileMenuAsPopup() override;
+  void FocusWindow() override;
+  void ShowAbout() override;
+  void ShowOptions() override;
+  void OpenHelp() override;
+  void OpenUpdatePage() override;
+
+  // ISubclass: the system commands of this window.
+  int32_t MsgResponse() const override { return ResponseConsume; }
+  void MsgResponse(int32_t) override {}
+  LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  struct PanePlace {
+    std::unique_ptr<PaneWindow> window;
+    double left = 0;
+    double top = 0;
+  };
+
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id);
+  void CreateLocalTimeFrame();
+  void PlacePane(int index);
+  void ApplyFocusOrder();
+  UINT MenuId(MenuItem item) const;
+  void FailedUnexpectedly(const std::wstring& handler, const AppError& error);
+
+  Services services_;
+  HWND window_ = nullptr;
+  HMENU menu_ = nullptr;  // owned by the window
+  HACCEL accelerators_ = nullptr;
+  int dpi_ = 96;
+  UniqueFont font_;
+  UniqueFont boldFont_;
+  UniqueIcon bigIcon_;
+  UniqueIcon smallIcon_;
+  UniqueIcon trayIcon_;
+  HWND frame_ = nullptr;
+  HWND label7_ = nullptr;
+  std::wstring label7Text_;
+  std::wstring title_;
+  double frameLeft_ = 0;
+  std::map<int, PanePlace> panes_;
+  std::vector<int> focusOrder_;
+  NOTIFYICONDATAW trayIconData_{};
+  UINT taskbarCreated_ = 0;
+  bool busy_ = false;
+  Form1 form_;
+};
+
+}  // namespace worldial

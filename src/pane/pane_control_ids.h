@@ -1,0 +1,16 @@
+// Control identifiers inside a pane window (so that tests and tools can find each control).
+#pragma once
+
+namespace worldial::pane_ids {
+
+inline constexpr int kFrame = 10;
+inline constexpr int kZoneTitle = 11;
+inline constexpr int kHrText = 12;
+inline constexpr int kMinText = 13;
+inline constexpr int kTimeLabel = 14;
+inline constexpr int kHrUpDown = 15;
+inline constexpr int kMinUpDown = 16;
+inline constexpr int kMinLabel = 17;
+inline constexpr int kHrLabel = 18;
+
+}  // namespace worldial::pane_ids

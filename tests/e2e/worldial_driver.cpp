@@ -1,0 +1,223 @@
+#include "worldial_driver.h"
+
+#include "pane/pane_control_ids.h"
+
+#include <cwchar>
+#include <stdexcept>
+
+namespace worldial::e2e {
+namespace {
+
+constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+constexpr int kFirstPaneControlId = 100;
+constexpr DWORD kMessageTimeout = 5000;
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    PumpMessages();
+    // Polling interval while the other process works; the outcome never depends on it.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+}
+
+std::wstring WindowText(HWND window) {
+  if (!window) return L"<no window>";
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeout, &length)) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      kMessageTimeout, &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+void ClearSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Worldial"); }
+
+void WriteSetting(const std::wstring& name, const std::wstring& value) {
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+  RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
+std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& key, const std::wstring& name) {
+  wchar_t value[4096] = {};
+  DWORD bytes = sizeof(value);
+  if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &bytes) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return std::wstring(value);
+}
+
+std::optional<std::wstring> ReadSetting(const std::wstring& name) {
+  return ReadRegistryString(HKEY_CURRENT_USER, kSettingsKey, name);
+}
+
+std::wstring ShortDate(const SYSTEMTIME& time) {
+  wchar_t text[128] = {};
+  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &time, nullptr, text, 128, nullptr);
+  return text;
+}
+
+std::wstring LongTime(const SYSTEMTIME& time) {
+  wchar_t text[128] = {};
+  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &time, nullptr, text, 128);
+  return text;
+}
+
+std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes) {
+  std::vector<std::wstring> texts;
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  FILETIME file{};
+  SystemTimeToFileTime(&now, &file);
+  ULARGE_INTEGER ticks{};
+  ticks.LowPart = file.dwLowDateTime;
+  ticks.HighPart = file.dwHighDateTime;
+  constexpr long long kSecond = 10000000LL;
+  for (int slack : {-1, 0, 1}) {
+    ULARGE_INTEGER shifted = ticks;
+    shifted.QuadPart += static_cast<ULONGLONG>((hours * 3600LL + minutes * 60LL + slack) * kSecond);
+    FILETIME shiftedFile{shifted.LowPart, shifted.HighPart};
+    SYSTEMTIME time{};
+    FileTimeToSystemTime(&shiftedFile, &time);
+    const bool midnight = time.wHour == 0 && time.wMinute == 0 && time.wSecond == 0;
+    texts.push_back(midnight ? ShortDate(time) : ShortDate(time) + L" " + LongTime(time));
+  }
+  return texts;
+}
+
+HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption) {
+  struct Search {
+    DWORD processId;
+    const std::wstring& className;
+    const std::wstring& caption;
+    HWND found = nullptr;
+  } search{processId, className, caption};
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s.processId) return TRUE;
+        if (!s.className.empty() && ClassName(window) != s.className) return TRUE;
+        if (!s.caption.empty() && WindowText(window) != s.caption) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::wstring WorldialExePath() { return WORLDIAL_EXE_PATH; }
+
+WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstring& folder) {
+  std::wstring commandLine = L"\"" + WorldialExePath() + L"\"";
+  if (!arguments.empty()) commandLine += L" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  if (!CreateProcessW(WorldialExePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &info_)) {
+    throw std::runtime_error("Worldial.exe could not be started");
+  }
+  WaitForInputIdle(info_.hProcess, 10000);
+}
+
+WorldialProcess::~WorldialProcess() {
+  if (Running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 10000);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool WorldialProcess::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+bool WorldialProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return !Running(); }, timeout);
+}
+
+HWND WorldialProcess::Main() {
+  if (main_ && IsWindow(main_)) return main_;
+  // The window exists before start-up has run; pane 0's title tells that the panes are filled.
+  WaitUntil([&] {
+    main_ = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
+    return main_ && !WindowText(GetDlgItem(GetDlgItem(main_, kFirstPaneControlId), pane_ids::kZoneTitle)).empty();
+  });
+  return main_;
+}
+
+HWND WorldialProcess::Pane(int index) { return GetDlgItem(Main(), kFirstPaneControlId + index); }
+
+HWND WorldialProcess::PaneControl(int index, int controlId) { return GetDlgItem(Pane(index), controlId); }
+
+int WorldialProcess::PaneCount() {
+  int count = 0;
+  while (Pane(count)) ++count;
+  return count;
+}
+
+void WorldialProcess::Type(HWND edit, const std::wstring& text, bool replace) {
+  if (replace) SendMessageW(edit, EM_SETSEL, 0, -1);
+  for (wchar_t c : text) SendMessageW(edit, WM_CHAR, c, 1);
+}
+
+void WorldialProcess::Command(int id) { PostMessageW(Main(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+void WorldialProcess::SystemCommand(WPARAM command) { PostMessageW(Main(), WM_SYSCOMMAND, command, 0); }
+
+void WorldialProcess::TrayNotify(UINT mouseMessage) {
+  PostMessageW(Main(), kTrayCallbackMessage, 1, static_cast<LPARAM>(mouseMessage));
+}
+
+HWND WorldialProcess::WaitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout) {
+  HWND dialog = nullptr;
+  WaitUntil(
+      [&] {
+        dialog = FindProcessWindow(Id(), L"#32770", caption);
+        return dialog && IsWindowVisible(dialog);
+      },
+      timeout);
+  return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+std::wstring WorldialProcess::DialogStaticText(HWND dialog) {
+  std::wstring texts;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassName(child).c_str(), L"Static") != 0) continue;
+    const std::wstring text = WindowText(child);
+    if (text.empty()) continue;
+    if (!texts.empty()) texts += L"\n";
+    texts += text;
+  }
+  return texts;
+}
+
+void WorldialProcess::PressButton(HWND dialog, int buttonId) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, buttonId)));
+}
+
+}  // namespace worldial::e2e

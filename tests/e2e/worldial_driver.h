@@ -1,0 +1,77 @@
+// Drives the real Worldial.exe from outside, as a user would: starts it, finds its windows,
+// sends it commands, keys and tray notifications, and reads texts and the registry.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace worldial::e2e {
+
+using namespace std::chrono_literals;
+
+// Polls until the condition holds (pumping this thread's messages); false after the timeout.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+// The settings key of the program under test.
+inline constexpr wchar_t kSettingsKey[] = L"Software\\Worldial\\Settings";
+void ClearSettings();
+void WriteSetting(const std::wstring& name, const std::wstring& value);
+std::optional<std::wstring> ReadSetting(const std::wstring& name);
+std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& key, const std::wstring& name);
+
+// The user's locale texts, as the program shows them.
+std::wstring ShortDate(const SYSTEMTIME& time);
+std::wstring LongTime(const SYSTEMTIME& time);
+// The general date-and-time text of local time now plus the offsets, allowing for a tick in between.
+std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes);
+
+// A top-level window of the given process with that class and caption (either may be empty).
+HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption);
+
+class WorldialProcess {
+ public:
+  // Starts dist/Worldial.exe with the argument text, in `folder` (or the program's folder).
+  explicit WorldialProcess(const std::wstring& arguments = L"", const std::wstring& folder = L"");
+  ~WorldialProcess();
+  WorldialProcess(const WorldialProcess&) = delete;
+  WorldialProcess& operator=(const WorldialProcess&) = delete;
+
+  DWORD Id() const { return info_.dwProcessId; }
+  // The main window once it exists (visible or not) and start-up has filled its panes.
+  HWND Main();
+  bool WaitForExit(std::chrono::milliseconds timeout = 10s);
+  bool Running() const;
+
+  // The pane windows and their controls.
+  HWND Pane(int index);
+  HWND PaneControl(int index, int controlId);
+  int PaneCount();
+  std::wstring PaneText(int index, int controlId) { return WindowText(PaneControl(index, controlId)); }
+  // Replaces an offset box's or title's text as typing would: select all, then one WM_CHAR per character.
+  void Type(HWND edit, const std::wstring& text, bool replace = true);
+
+  void Command(int id);                          // a menu command or its shortcut
+  void SystemCommand(WPARAM command);            // WM_SYSCOMMAND
+  void TrayNotify(UINT mouseMessage);            // the tray icon's callback
+  // A message box or dialog of this process with the caption; nullptr after the timeout.
+  HWND WaitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout = 10s);
+  // The texts of a dialog's static controls, joined by newlines.
+  static std::wstring DialogStaticText(HWND dialog);
+  static void PressButton(HWND dialog, int buttonId);
+
+ private:
+  PROCESS_INFORMATION info_{};
+  HWND main_ = nullptr;
+};
+
+std::wstring WorldialExePath();
+
+}  // namespace worldial::e2e

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "form1_fixture.h"
+
+namespace worldial::testing {
+namespace {
+
+struct Loaded : Form1Fixture {
+  explicit Loaded(const wchar_t* panes = L"6") {
+    store.SaveSetting(L"NumPanes", panes);
+    form.Load(L"");
+    view.calls.clear();
+  }
+};
+
+TEST(SetPaneCount, GrowsAndShrinksTheGrid) {
+  struct Case {
+    const wchar_t* from;
+    int16_t to;
+    double width;
+    double frameLeft;
+  };
+  const Case cases[] = {
+      {L"2", 3, 4800, 1252.5}, {L"1", 2, 2400, 0},       {L"6", 3, 4800, 1252.5},
+      {L"6", 2, 2400, 0},      {L"6", 1, 2400, 0},       {L"1", 12, 14400, 6052.5},
+      {L"12", 9, 12000, 4852.5}, {L"6", 6, 7200, 2452.5},
+  };
+  for (const auto& c : cases) {
+    Loaded f(c.from);
+    f.form.SetPaneCount(c.to);
+    EXPECT_EQ(f.form.PaneCount(), c.to);
+    EXPECT_EQ(f.view.windowWidth, c.width) << c.to;
+    EXPECT_EQ(f.view.frameLeft, c.frameLeft) << c.to;
+    EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), std::to_wstring(c.to));
+    EXPECT_EQ(f.view.panes.size(), static_cast<std::size_t>(c.to));
+    for (int i = 0; i < c.to; ++i) {
+      EXPECT_EQ(f.view.panes.at(i).left, 2400.0 * (i / 2));
+      EXPECT_EQ(f.view.panes.at(i).top, i % 2 ? 1500 : 0);
+      EXPECT_TRUE(f.view.panes.at(i).visible);
+    }
+  }
+}
+
+TEST(SetPaneCount, ShrinkingRemovesHighestFirstAndRegrownPanesStartFresh) {
+  Loaded f;
+  f.form.Pane(4).SetZoneTitleProp(L"Paris");
+  f.form.Pane(5).SetHrTextProp(L"7");
+  f.store.SaveSetting(L"ZoneTitle4", L"Paris");
+  f.form.SetPaneCount(3);
+  EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"opaque", L"destroy 5", L"destroy 4", L"destroy 3"}));
+  EXPECT_EQ(f.store.GetSetting(L"ZoneTitle4", L""), L"Paris");  // keys beyond the count stay
+
+  f.form.AutoSaveMsgOff();
+  f.form.SetPaneCount(6);
+  EXPECT_EQ(f.form.Pane(4).ZoneTitleProp(), L"Zone 5");
+  EXPECT_EQ(f.form.Pane(5).HrTextProp(), L"0");
+  EXPECT_EQ(f.form.Pane(5).HourValue(), 0);
+  EXPECT_EQ(f.view.focusOrder, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(f.view.title, L"Worldial - Settings Will Be Saved On Exit");
+}
+
+TEST(SetPaneCount, ReappliesTheStoredTranslucency) {
+  Loaded f;
+  f.store.SaveSetting(L"Translucent", L"1");
+  f.store.SaveSetting(L"Translucency", L"180");
+  f.form.SetPaneCount(6);
+  EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"opaque", L"translucent 180"}));
+  f.store.SaveSetting(L"Translucent", L"0");
+  f.view.calls.clear();
+  f.form.SetPaneCount(4);
+  EXPECT_EQ(f.view.calls.front(), L"opaque");
+  EXPECT_FALSE(f.view.alpha.has_value());
+}
+
+TEST(SetPaneCount, RefusesACountBelowOneBeforeChangingAnything) {
+  Loaded f;
+  EXPECT_THROW(f.form.SetPaneCount(0), AppError);
+  EXPECT_EQ(f.form.PaneCount(), 6);
+  EXPECT_TRUE(f.view.calls.empty());
+}
+
+TEST(Form1Shutdown, SavesEveryShownPaneOnceAndLeavesHigherKeys) {
+  Loaded f(L"3");
+  f.store.SaveSetting(L"HourStore7", L"9");
+  f.form.Pane(1).SetHrTextProp(L"-");
+  f.form.Pane(2).SetZoneTitleProp(L"Nairobi");
+  f.form.QueryUnload();
+  f.form.Unload();
+  EXPECT_EQ(f.store.GetSetting(L"HourStore1", L"?"), L"-");
+  EXPECT_EQ(f.store.GetSetting(L"ZoneTitle2", L"?"), L"Nairobi");
+  EXPECT_EQ(f.store.GetSetting(L"MinuteStore0", L"?"), L"0");
+  EXPECT_EQ(f.store.GetSetting(L"HourStore7", L"?"), L"9");
+  EXPECT_FALSE(f.store.Read(L"HourStore3").has_value());
+  EXPECT_FALSE(f.store.Read(L"NumPanes") != L"3");
+  EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"tray remove", L"clock off", L"tray remove", L"detach"}));
+}
+
+TEST(Form1Shutdown, EndOfSessionSavesLikeUnloadExactlyOnce) {
+  Loaded f;
+  f.form.Pane(0).SetZoneTitleProp(L"Oslo");
+  f.form.EndSession();
+  EXPECT_EQ(f.store.GetSetting(L"ZoneTitle0", L""), L"Oslo");
+  f.store.SaveSetting(L"ZoneTitle0", L"changed later");
+  f.form.EndSession();
+  f.form.Unload();
+  EXPECT_EQ(f.store.GetSetting(L"ZoneTitle0", L""), L"changed later");
+}
+
+TEST(Form1Settings, EditMarksTheTitleAndSaveNowClearsIt) {
+  Loaded f;
+  f.form.Pane(3).MinTextTyped(L"15");
+  EXPECT_EQ(f.view.title, L"Worldial - Settings Will Be Saved On Exit");
+  f.form.SaveNow();
+  EXPECT_EQ(f.view.title, L"Worldial");
+  EXPECT_EQ(f.store.GetSetting(L"MinuteStore3", L""), L"15");
+  EXPECT_EQ(f.store.Values().size(), 1u + 6 * 3);
+}
+
+TEST(Form1Settings, ResetAnsweredNoChangesNothingYesResetsShownPanes) {
+  Loaded f(L"2");
+  f.store.SaveSetting(L"ZoneTitle0", L"Rome");
+  f.store.SaveSetting(L"ZoneTitle5", L"Kept");
+  f.store.SaveSetting(L"Translucent", L"1");
+  f.form.Pane(0).SetZoneTitleProp(L"Rome");
+  f.form.Pane(1).SetHrTextProp(L"4");
+  f.prompts.answerYes = false;
+  f.form.ResetSettings();
+  EXPECT_EQ(f.form.Pane(0).ZoneTitleProp(), L"Rome");
+  EXPECT_EQ(f.view.title, L"Worldial - Settings Will Be Saved On Exit");
+  EXPECT_TRUE(f.prompts.shown.empty());
+
+  f.prompts.answerYes = true;
+  f.form.ResetSettings();
+  EXPECT_EQ(f.prompts.asked.back(),
+            L"Worldial: Warning!  This will delete ALL Worldial settings.  Do you want to continue?");
+  EXPECT_EQ(f.prompts.shown, (std::vector<std::wstring>{L"Worldial: All Settings Deleted."}));
+  EXPECT_EQ(f.Titles(), (std::vector<std::wstring>{L"Zone 1", L"Zone 2"}));
+  EXPECT_EQ(f.form.Pane(1).HrTextProp(), L"0");
+  EXPECT_EQ(f.view.title, L"Worldial");
+  EXPECT_FALSE(f.store.Read(L"ZoneTitle0").has_value());
+  EXPECT_EQ(f.store.GetSetting(L"ZoneTitle5", L""), L"Kept");
+  EXPECT_EQ(f.store.GetSetting(L"Translucent", L""), L"1");
+  EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), L"2");
+}
+
+TEST(Form1Clock, TickWritesTheLocalTimeAndEveryPanesShiftedTime) {
+  Loaded f(L"2");
+  f.form.Pane(1).SetHrTextProp(L"-11");
+  f.form.Tick();
+  EXPECT_EQ(f.view.localTime, L"10:30:15");
+  EXPECT_EQ(f.form.Pane(0).TimeLabel(), L"2026-12-17 10:30:15");
+  EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"2026-12-16 23:30:15");
+}
+
+TEST(Form1Tray, MinimizeHidesDoubleClickRestoresAndAboutIsShown) {
+  Loaded f;
+  EXPECT_EQ(f.form.SystemCommand(kSysCommandMinimize), 0);
+  EXPECT_FALSE(f.view.visible);
+  EXPECT_TRUE(f.view.trayIcon);
+  EXPECT_FALSE(f.view.showChecked);
+  EXPECT_FALSE(f.view.topmostEnabled);
+
+  f.form.TrayNotification(0x200);  // a mere mouse move
+  f.form.TrayNotification(0x201);  // a single click
+  EXPECT_FALSE(f.view.visible);
+
+  f.form.TrayNotification(kTrayDoubleClick);
+  EXPECT_TRUE(f.view.visible);
+  EXPECT_FALSE(f.view.trayIcon);
+  EXPECT_TRUE(f.view.showChecked);
+  EXPECT_TRUE(f.view.topmostEnabled);
+
+  EXPECT_EQ(f.form.SystemCommand(kSysCommandAbout), 0);
+  EXPECT_EQ(f.view.calls.back(), L"about");
+  EXPECT_FALSE(f.form.SystemCommand(0xF060).has_value());  // close goes to the window's own handling
+}
+
+TEST(Form1Tray, ShowCheckTogglesAndTopmostSurvivesHiding) {
+  Loaded f;
+  f.form.TopmostClick();
+  EXPECT_TRUE(f.view.topmost);
+  f.form.ShowCheckClick();
+  EXPECT_FALSE(f.view.visible);
+  EXPECT_TRUE(f.view.trayIcon);
+  f.form.ShowCheckClick();
+  EXPECT_TRUE(f.view.visible);
+  EXPECT_FALSE(f.view.trayIcon);
+  EXPECT_TRUE(f.view.topmostChecked);
+  f.form.TopmostClick();
+  EXPECT_FALSE(f.view.topmost);
+}
+
+TEST(Form1Tray, PopupMenuIgnoresNotificationsWhileOpen) {
+  Loaded f;
+  f.form.SystemCommand(kSysCommandMinimize);
+  f.view.duringPopup = [&] {
+    f.form.TrayNotification(kTrayRightButtonUp);
+    f.form.TrayNotification(kTrayDoubleClick);
+  };
+  f.form.TrayNotification(kTrayRightButtonUp);
+  EXPECT_EQ(f.view.popupMenus, 1);
+  EXPECT_FALSE(f.view.visible);
+  f.view.duringPopup = nullptr;
+  f.form.TrayNotification(kTrayRightButtonUp);
+  EXPECT_EQ(f.view.popupMenus, 2);
+}
+
+TEST(Form1Tray, RefusedIconKeepsTheWindowAndShellRestartAddsItAgain) {
+  Loaded f;
+  f.view.trayRefuses = true;
+  f.form.SystemCommand(kSysCommandMinimize);
+  EXPECT_TRUE(f.view.visible);
+  EXPECT_TRUE(f.view.showChecked);
+
+  f.view.trayRefuses = false;
+  f.form.ShowCheckClick();
+  ASSERT_FALSE(f.view.visible);
+  f.view.trayIcon = false;  // the shell restarted and forgot it
+  f.form.ShellRestarted();
+  EXPECT_TRUE(f.view.trayIcon);
+  EXPECT_FALSE(f.view.visible);
+
+  f.view.trayRefuses = true;
+  f.form.ShellRestarted();
+  EXPECT_TRUE(f.view.visible);  // no icon to come back through: the window comes back instead
+}
+
+}  // namespace
+}  // namespace worldial::testing
