@@ -28,11 +28,10 @@ def mix(a, b, t):
 class Canvas:
     """Premultiplied RGBA pixels; shapes are predicates over picture coordinates."""
 
-    def __init__(self, width, height, background=(0.0, 0.0, 0.0, 0.0)):
+    def __init__(self, width, height):
         self.width = width
         self.height = height
-        r, g, b, a = background
-        self.pixels = [[r * a, g * a, b * a, a] for _ in range(width * height)]
+        self.pixels = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]  # transparent
 
     def fill(self, inside, paint, bounds=None):
         """Paints where `inside(x, y)` holds; `paint` is an RGBA tuple or a function of (x, y)."""
@@ -111,16 +110,15 @@ def both(*shapes):
     return lambda x, y: all(s(x, y) for s in shapes)
 
 
-def hand(cx, cy, clock_angle_deg, length, width):
-    """A clock hand from the centre; angle 0 points to 12, clockwise."""
+def radial(cx, cy, clock_angle_deg, r_from, r_to, width):
+    """A stroke along a clock's radius; angle 0 points to 12, clockwise."""
     a = math.radians(clock_angle_deg)
-    return segment(cx, cy, cx + length * math.sin(a), cy - length * math.cos(a), width)
-
-
-def _tick(cx, cy, angle_deg, r_out, length, width):
-    a = math.radians(angle_deg)
     sx, sy = math.sin(a), -math.cos(a)
-    return segment(cx + (r_out - length) * sx, cy + (r_out - length) * sy, cx + r_out * sx, cy + r_out * sy, width)
+    return segment(cx + r_from * sx, cy + r_from * sy, cx + r_to * sx, cy + r_to * sy, width)
+
+
+def hand(cx, cy, clock_angle_deg, length, width):
+    return radial(cx, cy, clock_angle_deg, 0.0, length, width)
 
 
 # Motifs --------------------------------------------------------------------------------------
@@ -151,7 +149,7 @@ def draw_globe(canvas, cx, cy, r, rim, grid_width, meridians=(0.45, 0.82), paral
     canvas.fill(ring(cx, cy, r - rim, r), GLOBE_RIM, box)
 
 
-def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length, hand_scale=1.0):
+def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length):
     """A white clock face with a dark rim, four hour marks and two hands."""
     face_top, face_bottom = rgb("#ffffff"), rgb("#dfe6ee")
     box = (cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1)
@@ -159,11 +157,12 @@ def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length, hand_scale=1.0
     canvas.fill(ring(cx, cy, r - rim, r), rgb("#26313f"), box)
     mark = rgb("#5b6878")
     for i in range(4):
-        canvas.fill(_tick(cx, cy, i * 90, r - rim * 0.9, tick_length, max(rim * 0.8, 1.0)), mark, box)
+        outer = r - rim * 0.9
+        canvas.fill(radial(cx, cy, i * 90, outer - tick_length, outer, max(rim * 0.8, 1.0)), mark, box)
     ink = rgb("#1b2430")
     hour_angle = (hour % 12 + minute / 60.0) * 30
-    canvas.fill(hand(cx, cy, hour_angle, r * 0.5 * hand_scale, max(rim * 1.05, 1.3)), ink, box)
-    canvas.fill(hand(cx, cy, minute * 6, r * 0.74 * hand_scale, max(rim * 0.8, 1.1)), ink, box)
+    canvas.fill(hand(cx, cy, hour_angle, r * 0.5, max(rim * 1.05, 1.3)), ink, box)
+    canvas.fill(hand(cx, cy, minute * 6, r * 0.74, max(rim * 0.8, 1.1)), ink, box)
     canvas.fill(disc(cx, cy, max(r * 0.12, 0.9)), rgb("#c62828"), box)
 
 
@@ -202,8 +201,8 @@ def about_banner():
     """The About box's banner: a night sky over a globe, and three clocks showing other hours."""
     w, h = 59, 162
     top, bottom = rgb("#0a1a3f"), rgb("#2e6db4")
-    c = Canvas(w, h, (0, 0, 0, 1))
-    c.fill(lambda x, y: True, lambda x, y: mix(top, bottom, y / h))
+    c = Canvas(w, h)
+    c.fill(lambda x, y: True, lambda x, y: mix(top, bottom, y / h))  # opaque: a bitmap has no alpha
     star = rgb("#ffffff", 0.85)
     for sx, sy, sr in ((7, 6, 0.7), (50, 9, 0.8), (28, 4, 0.5), (12, 52, 0.5), (53, 47, 0.6), (4, 30, 0.45)):
         c.fill(disc(sx, sy, sr), star)
@@ -218,7 +217,6 @@ def about_banner():
 def dib_32(canvas):
     """A 32-bit icon image: header, bottom-up BGRA colours, then the 1-bit transparency mask."""
     w, h = canvas.width, canvas.height
-    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     colours = bytearray()
     mask = bytearray()
     mask_row_bytes = ((w + 31) // 32) * 4
@@ -230,7 +228,8 @@ def dib_32(canvas):
             if a == 0:
                 row[x // 8] |= 0x80 >> (x % 8)
         mask += row
-    header = header[:20] + struct.pack("<I", len(colours) + len(mask)) + header[24:]
+    # The height counts both the colours and the mask, as icon resources require.
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(colours) + len(mask), 0, 0, 0, 0)
     return header + bytes(colours) + bytes(mask)
 
 

@@ -38,6 +38,18 @@ REG
       rm -f "$regfile"
       touch "$WINEPREFIX/.worldial-ready"
     fi
+    if [ "$action" = up ]; then
+      # Start Wine's services and the desktop now, detached: started on demand by a test program they
+      # would inherit the test runner's output pipe and keep it open after the test has ended.
+      wine wineboot </dev/null >/dev/null 2>&1
+      if [ -n "${DISPLAY:-}" ]; then
+        setsid -f wine explorer /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1
+        for _ in $(seq 100); do
+          xwininfo -root -tree 2>/dev/null | grep -q "Default - Wine desktop" && break
+          sleep 0.1
+        done
+      fi
+    fi
     ;;
   down)
     wineserver -k </dev/null >/dev/null 2>&1 || true

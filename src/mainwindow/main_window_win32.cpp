@@ -4,6 +4,7 @@
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
+#include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
 #include "mainwindow/grid_geometry.h"
@@ -370,7 +371,7 @@ void MainWindow::OpenHelp() {
 }
 
 void MainWindow::OpenUpdatePage() {
-  ShellExecuteW(window_, L"open", maker::kUpdatePage, nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(window_, kUpdatePage);
 }
 
 }  // namespace worldial

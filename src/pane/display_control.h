@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/local_date_time.h"
 #include "errors/error_reporter.h"
@@ -63,14 +64,22 @@ class DisplayControl {
   // Key filters of the two offset boxes.
   static bool IsHour(uint16_t key);
   static bool IsMinute(uint16_t key);
+  // Whether a pasted text may enter an offset box: every character passes the box's key filter
+  // and none is a control character.
+  static bool AcceptsHourPaste(std::wstring_view text);
+  static bool AcceptsMinutePaste(std::wstring_view text);
 
  private:
-  void HrTextChange();
-  void MinTextChange();
-  void SetHourValue(int16_t value);
-  void SetMinuteValue(int16_t value);
+  // The change rules. Writing a text equal to the current one is not a change and runs nothing.
+  void WriteTitle(const std::wstring& text);
   void WriteHourText(const std::wstring& text);
   void WriteMinuteText(const std::wstring& text);
+  void HrTextChange();
+  void MinTextChange();
+  // The spinner change: setting the value it already has is not a change.
+  void SetHourValue(int16_t value);
+  void SetMinuteValue(int16_t value);
+  // Tells the observer once per outer operation, and only when something changed.
   void NotifyChanged();
 
   PaneHost& host_;
@@ -85,6 +94,7 @@ class DisplayControl {
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;
   std::wstring timeLabel_;
+  bool changed_ = false;
 };
 
 }  // namespace worldial

@@ -165,7 +165,7 @@ HWND WorldialProcess::Main() {
   WaitUntil([&] {
     main_ = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
     return main_ && !WindowText(GetDlgItem(GetDlgItem(main_, kFirstPaneControlId), pane_ids::kZoneTitle)).empty();
-  });
+  }, 30s);  // the first start in a fresh prefix is slow
   return main_;
 }
 

@@ -1,0 +1,56 @@
+// Link labels: static texts shown as links (blue, underlined, hand pointer, optional tool tip)
+// that turn red under the pointer and run an action when clicked. The error dialog and the About
+// box use them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/unique_handle_win32.h"
+
+namespace worldial {
+
+inline constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+inline constexpr COLORREF kLinkHotColour = RGB(255, 0, 0);
+
+// The links of one dialog. The dialog hands its messages to OnDialogMessage, which colours the
+// links and turns them blue again when the pointer crosses the dialog's bare background; each
+// link follows the pointer over itself and its clicks on its own.
+class LinkLabels {
+ public:
+  LinkLabels() = default;
+  ~LinkLabels();
+  LinkLabels(const LinkLabels&) = delete;
+  LinkLabels& operator=(const LinkLabels&) = delete;
+
+  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. No tool tip when
+  // `toolTip` is empty. A click turns the link blue, then runs `onClick`.
+  void Add(HWND label, const std::wstring& toolTip, std::function<void()> onClick);
+
+  // For the dialog's procedure: true when the message was answered with `result`.
+  bool OnDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+
+ private:
+  struct Link {
+    HWND label = nullptr;
+    std::function<void()> onClick;
+    bool hot = false;
+  };
+  static LRESULT CALLBACK LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+  static void SetHot(Link& link, bool hot);
+  void AddToolTip(HWND label, const std::wstring& toolTip);
+
+  std::vector<std::unique_ptr<Link>> links_;
+  UniqueFont font_;
+  HWND toolTip_ = nullptr;  // owned by the dialog, which destroys it with itself
+};
+
+// Opens a web page or a "mailto:" address with the user's default program; the outcome is not
+// checked, as the platform tells the user itself when it has nothing to open it with.
+void OpenLink(HWND owner, const std::wstring& target);
+
+}  // namespace worldial

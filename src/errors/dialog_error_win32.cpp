@@ -1,0 +1,144 @@
+#include "errors/dialog_error_win32.h"
+
+#include "common/app_identity.h"
+#include "common/link_label_win32.h"
+#include "common/local_clock_win32.h"
+#include "common/maker_addresses.h"
+#include "common/modal_dialog_win32.h"
+#include "errors/error_log.h"
+#include "errors/log_file_win32.h"
+
+namespace worldial {
+namespace {
+
+enum ControlId : int {
+  kExitButton = 1001,
+  kContinueButton,
+  kLogButton,
+  kText1,
+  kFrame1,
+  kLabel1,
+  kEmailNorvane,
+  kLabel2,
+};
+
+// The dialog's window for one report; DialogError keeps what outlives it.
+class ErrorDialogWindow : public ModalDialog {
+ public:
+  ErrorDialogWindow(std::wstring log, bool canContinue, int32_t& errorChoice, std::wstring& logFilePath)
+      : log_(std::move(log)), canContinue_(canContinue), errorChoice_(errorChoice), logFilePath_(logFilePath) {}
+
+ protected:
+  DialogFrame Frame() const override {
+    DialogFrame frame;
+    frame.caption = L"Worldial Program Error";
+    // No window menu and so no close box: the user leaves through the buttons.
+    frame.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    frame.clientWidthTwips = 5880;
+    frame.clientHeightTwips = 4125;
+    frame.placement = DialogPlacement::FixedClientOrigin;
+    frame.clientLeftTwips = 2445;
+    frame.clientTopTwips = 1995;
+    return frame;
+  }
+
+  bool OnInit() override {
+    // Creation order is the tab order: Save Log, Continue, Exit, then the log.
+    AddControl(L"BUTTON", L"Error Data", BS_GROUPBOX | WS_VISIBLE, {120, 120, 5655, 2295}, kFrame1);
+    HWND logButton = AddControl(L"BUTTON", L"Save Log...", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
+                                {3960, 3600, 1335, 375}, kLogButton);
+    AddControl(L"BUTTON", L"Continue", BS_PUSHBUTTON | WS_TABSTOP | (canContinue_ ? WS_VISIBLE : 0),
+               {2280, 3600, 1335, 375}, kContinueButton);
+    AddControl(L"BUTTON", L"Exit", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, {720, 3600, 1215, 375}, kExitButton);
+    text1_ =
+        AddControl(L"EDIT", log_, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
+                   {240, 360, 5415, 1935}, kText1, WS_EX_CLIENTEDGE);
+    AddControl(L"STATIC", L"Please press the Save Log button and attach it to an email to", SS_LEFT | WS_VISIBLE,
+               {720, 2520, 4455, 255}, kLabel1);
+    HWND email = AddControl(L"STATIC", kErrorReportEmail, SS_LEFT | SS_NOTIFY | WS_VISIBLE, {720, 2760, 2295, 255},
+                            kEmailNorvane);
+    AddControl(L"STATIC",
+               L"In the email, include the log that was saved and a short description of how you encountered "
+               L"this error.",
+               SS_LEFT | WS_VISIBLE, {720, 3000, 4455, 495}, kLabel2);
+    links_.Add(email, kErrorReportEmail, [this] { OpenLink(Handle(), std::wstring(L"mailto:") + kErrorReportEmail); });
+    SendMessageW(Handle(), DM_SETDEFID, kLogButton, 0);
+    SetFocus(logButton);
+    return false;
+  }
+
+  bool OnCommand(WORD id, WORD notifyCode, HWND) override {
+    if (notifyCode != BN_CLICKED) return false;
+    switch (id) {
+      case kContinueButton:
+        errorChoice_ = kChoiceIgnore;
+        Close(errorChoice_);
+        return true;
+      case kExitButton:
+        errorChoice_ = kChoiceAbort;
+        Close(errorChoice_);
+        return true;
+      case kLogButton:
+        SaveLogCommand();
+        return true;
+      case IDCANCEL:
+        // Closed by the platform (Alt+F4, Esc): the previous choice stands.
+        Close(errorChoice_);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
+    INT_PTR result = 0;
+    handled = links_.OnDialogMessage(Handle(), message, wParam, lParam, result);
+    return result;
+  }
+
+ private:
+  void SaveLogCommand() {
+    const auto chosen = AskLogFileName(Handle());
+    if (!chosen) return;
+    logFilePath_ = LogPathFromChosen(*chosen);
+    SaveLog();
+  }
+
+  // Appends the log as the text box shows it to the chosen file.
+  void SaveLog() {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(text1_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(text1_, text.data(), static_cast<int>(text.size()))));
+    const DWORD error = AppendLogEntry(logFilePath_, text);
+    if (error != ERROR_SUCCESS) {
+      MessageBoxW(Handle(), LogSaveFailureMessage(logFilePath_, SystemErrorText(error)).c_str(), kAppTitle,
+                  MB_OK | MB_ICONEXCLAMATION);
+    }
+  }
+
+  std::wstring log_;
+  bool canContinue_;
+  int32_t& errorChoice_;
+  std::wstring& logFilePath_;
+  HWND text1_ = nullptr;
+  LinkLabels links_;
+};
+
+}  // namespace
+
+int32_t DialogError::HandleError(int32_t errorNumber, const std::wstring& errorDescription, int16_t errorLine,
+                                 const std::wstring& moduleName, const std::wstring& procName) {
+  if (open_) return kChoiceNone;
+  open_ = true;
+  const LocalDateTime now = SystemClock().Now();
+  const UserLocaleFormats formats;
+  ErrorDialogWindow window(BuildErrorLog(errorNumber, errorDescription, errorLine, moduleName, procName,
+                                         formats.ShortDate(now), formats.LongTime(now)),
+                           errorNumber == kErrorTypeMismatch, errorChoice_, logFilePath_);
+  window.ShowModal(owner_);
+  open_ = false;
+  return errorChoice_;
+}
+
+void DialogError::EndProgramNow() { TerminateProcess(GetCurrentProcess(), 0); }
+
+}  // namespace worldial

@@ -1,0 +1,71 @@
+#include "errors/log_file_win32.h"
+
+#include <commdlg.h>
+
+#include <cstdint>
+#include <string>
+
+#include "common/app_identity_win32.h"
+#include "common/unique_handle_win32.h"
+#include "errors/error_log.h"
+
+namespace worldial {
+namespace {
+
+constexpr wchar_t kDefaultLogName[] = L"Worldial Error Log";
+constexpr int16_t kMaxPathLen = 260;
+
+std::string ToAnsi(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::wstring> AskLogFileName(HWND owner) {
+  std::wstring fileName = kDefaultLogName;
+  fileName.resize(kMaxPathLen + 1, L'\0');
+  std::wstring fileTitle(kMaxPathLen + 1, L'\0');
+  const std::wstring folder = ProgramFolder();
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = L"Text Files (*.txt)\0*.txt\0";  // the literal's own NUL ends the list
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = fileName.data();
+  dialog.nMaxFile = kMaxPathLen;
+  dialog.lpstrFileTitle = fileTitle.data();
+  dialog.nMaxFileTitle = kMaxPathLen;
+  dialog.lpstrInitialDir = folder.c_str();
+  dialog.lpstrTitle = L"Save Error Log...";
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  return std::wstring(fileName.c_str());
+}
+
+DWORD AppendLogEntry(const std::wstring& path, const std::wstring& logText) {
+  const std::string entry = ToAnsi(LogFileEntry(logText));
+  // Append-only access: every write lands at the end, whatever else writes to the file.
+  UniqueKernelHandle file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return GetLastError();
+  DWORD written = 0;
+  if (!WriteFile(file.get(), entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr)) return GetLastError();
+  return written == entry.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}
+
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t text[512] = {};
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512, nullptr);
+  std::wstring message(text, length);
+  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
+    message.pop_back();
+  }
+  return message.empty() ? L"Error " + std::to_wstring(error) : message;
+}
+
+}  // namespace worldial

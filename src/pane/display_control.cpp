@@ -1,0 +1,159 @@
+// The pane's change rules: texts drive the spinner values, spinner values drive the texts and the
+// shown time. Rules nest (a value change rewrites its box, which runs the box's rule again) and
+// every chain ends once a pass finds nothing left to change.
+#include "pane/display_control.h"
+
+#include <algorithm>
+
+#include "common/number_conversion.h"
+#include "errors/app_error.h"
+
+namespace worldial {
+namespace {
+
+constexpr wchar_t kModuleName[] = L"DisplayControl";
+constexpr uint16_t kBackspace = 8;
+
+bool IsDigitKey(uint16_t key) { return key >= L'0' && key <= L'9'; }
+
+// The minute box has no way to reset a text that is not a number, so such a text is a failure.
+int16_t MinuteNumberOrRaise(std::wstring_view text) {
+  const OffsetNumber number = ParseOffsetNumber(text);
+  if (number.status == OffsetNumberStatus::NotANumber) throw TypeMismatchError();
+  if (number.status == OffsetNumberStatus::Overflow) throw OverflowError();
+  return number.value;
+}
+
+template <typename KeyFilter>
+bool AcceptsPaste(std::wstring_view text, KeyFilter accepts) {
+  return std::all_of(text.begin(), text.end(),
+                     [&](wchar_t c) { return c != kBackspace && accepts(static_cast<uint16_t>(c)); });
+}
+
+}  // namespace
+
+DisplayControl::DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock,
+                               const LocaleFormats& formats)
+    : host_(host), errors_(errors), clock_(clock), formats_(formats) {}
+
+void DisplayControl::SetZoneTitleProp(const std::wstring& value) {
+  WriteTitle(value);
+  NotifyChanged();
+}
+
+void DisplayControl::SetHrTextProp(const std::wstring& value) {
+  WriteHourText(value);
+  NotifyChanged();
+}
+
+void DisplayControl::SetMinTextProp(const std::wstring& value) {
+  WriteMinuteText(value);
+  NotifyChanged();
+}
+
+// A typed text runs exactly the rules of a written one; the boxes' own limits and key filters
+// already kept it within what a write would cut it to.
+void DisplayControl::ZoneTitleTyped(const std::wstring& text) { SetZoneTitleProp(text); }
+void DisplayControl::HrTextTyped(const std::wstring& text) { SetHrTextProp(text); }
+void DisplayControl::MinTextTyped(const std::wstring& text) { SetMinTextProp(text); }
+
+void DisplayControl::HourSpinnerMoved(int16_t value) {
+  SetHourValue(std::clamp(value, kHourMin, kHourMax));
+  NotifyChanged();
+}
+
+void DisplayControl::MinuteSpinnerMoved(int16_t value) {
+  SetMinuteValue(std::clamp(value, kMinuteMin, kMinuteMax));
+  NotifyChanged();
+}
+
+void DisplayControl::CallUpdate() {
+  const LocalDateTime shifted = AddMinutes(clock_.Now(), int64_t{hourValue_} * 60 + minuteValue_);
+  std::wstring label = GeneralDateText(shifted, formats_);
+  if (label != timeLabel_) {
+    timeLabel_ = std::move(label);
+    changed_ = true;
+  }
+  NotifyChanged();
+}
+
+bool DisplayControl::IsHour(uint16_t key) { return IsDigitKey(key) || key == L'-' || key == kBackspace; }
+
+bool DisplayControl::IsMinute(uint16_t key) { return IsDigitKey(key) || key == kBackspace; }
+
+bool DisplayControl::AcceptsHourPaste(std::wstring_view text) { return AcceptsPaste(text, IsHour); }
+
+bool DisplayControl::AcceptsMinutePaste(std::wstring_view text) { return AcceptsPaste(text, IsMinute); }
+
+void DisplayControl::WriteTitle(const std::wstring& text) {
+  std::wstring title = text.substr(0, kTitleLimit);
+  if (title == title_) return;
+  title_ = std::move(title);
+  changed_ = true;
+  host_.AutoSaveMsgOn();
+}
+
+void DisplayControl::WriteHourText(const std::wstring& text) {
+  std::wstring hourText = text.substr(0, kHourTextLimit);
+  if (hourText == hourText_) return;
+  hourText_ = std::move(hourText);
+  changed_ = true;
+  HrTextChange();
+}
+
+void DisplayControl::WriteMinuteText(const std::wstring& text) {
+  if (text == minuteText_) return;
+  minuteText_ = text;
+  changed_ = true;
+  MinTextChange();
+}
+
+void DisplayControl::HrTextChange() {
+  GuardedProcedure procedure(errors_, kModuleName, L"HrText_Change");
+  procedure.Run([this] { host_.AutoSaveMsgOn(); });
+  procedure.Run([this] {
+    if (hourText_.empty()) return SetHourValue(0);
+    // A lone minus keeps the value, so that a negative offset can be typed sign first.
+    if (hourText_ == L"-") return;
+    const OffsetNumber number = ParseOffsetNumber(hourText_);
+    if (number.status == OffsetNumberStatus::Ok && number.value >= kHourMin && number.value <= kHourMax) {
+      return SetHourValue(number.value);
+    }
+    SetHourValue(0);
+    WriteHourText(L"0");
+  });
+}
+
+void DisplayControl::MinTextChange() {
+  GuardedProcedure procedure(errors_, kModuleName, L"MinText_Change");
+  procedure.Run([this] { host_.AutoSaveMsgOn(); });
+  procedure.Run([this] {
+    if (minuteText_.empty()) return SetMinuteValue(0);
+    const int16_t minute = MinuteNumberOrRaise(minuteText_);
+    if (minute >= kMinuteMin && minute <= kMinuteMax) return SetMinuteValue(minute);
+    SetMinuteValue(0);
+    WriteMinuteText(L"0");
+  });
+}
+
+void DisplayControl::SetHourValue(int16_t value) {
+  if (value == hourValue_) return;
+  hourValue_ = value;
+  changed_ = true;
+  WriteHourText(std::to_wstring(value));
+}
+
+void DisplayControl::SetMinuteValue(int16_t value) {
+  if (value == minuteValue_) return;
+  minuteValue_ = value;
+  changed_ = true;
+  WriteMinuteText(std::to_wstring(value));
+}
+
+void DisplayControl::NotifyChanged() {
+  if (!changed_) return;
+  changed_ = false;
+  if (observer_) observer_->PaneChanged();
+}
+
+}  // namespace worldial

@@ -1,0 +1,196 @@
+#include "pane/pane_window_win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/dpi_win32.h"
+#include "common/modal_dialog_win32.h"
+#include "pane/offset_edit_filter_win32.h"
+
+namespace worldial {
+namespace {
+
+constexpr wchar_t kPaneClass[] = L"WorldialPane";
+constexpr double kPaneWidthTwips = 2295;
+constexpr double kPaneHeightTwips = 1335;
+
+struct ControlSpec {
+  const wchar_t* className;
+  const wchar_t* text;
+  DWORD style;
+  DWORD exStyle;
+  TwipsRect rect;
+  int id;
+};
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+constexpr DWORD kBox = kChild | WS_TABSTOP | ES_AUTOHSCROLL;
+
+// In keyboard focus order. The frame comes last so that it lies beneath the controls it holds;
+// the title box covers the frame's top edge where a caption would be.
+const ControlSpec kControls[] = {
+    {L"EDIT", L"", kBox, WS_EX_CLIENTEDGE, {120, 0, 2055, 285}, pane_ids::kZoneTitle},
+    {L"EDIT", L"", kBox, WS_EX_CLIENTEDGE, {600, 960, 375, 285}, pane_ids::kHrText},
+    {L"EDIT", L"", kBox, WS_EX_CLIENTEDGE, {1680, 960, 375, 285}, pane_ids::kMinText},
+    {L"STATIC", L"", kChild | SS_CENTER | SS_NOPREFIX, 0, {200, 480, 1960, 375}, pane_ids::kTimeLabel},
+    {UPDOWN_CLASSW, L"", kChild, 0, {360, 960, 255, 255}, pane_ids::kHrUpDown},
+    {UPDOWN_CLASSW, L"", kChild, 0, {1440, 960, 255, 255}, pane_ids::kMinUpDown},
+    {L"STATIC", L"M:", kChild | SS_NOPREFIX, 0, {1200, 1005, 255, 255}, pane_ids::kMinLabel},
+    {L"STATIC", L"H:", kChild | SS_NOPREFIX, 0, {120, 1005, 255, 255}, pane_ids::kHrLabel},
+    {L"BUTTON", L"", kChild | BS_GROUPBOX, 0, {0, 0, kPaneWidthTwips, kPaneHeightTwips}, pane_ids::kFrame},
+};
+
+bool RegisterPaneClass(WNDPROC windowProc) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = windowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kPaneClass;
+  return RegisterClassExW(&windowClass) != 0;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
+  if (text.empty()) return text;
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size() + 1))));
+  return text;
+}
+
+// True when the control showed something else and now shows `text`.
+bool WriteIfDifferent(HWND control, const std::wstring& text) {
+  if (WindowText(control) == text) return false;
+  SetWindowTextW(control, text.c_str());
+  return true;
+}
+
+// A box rewritten by the rules (for example "05" becoming "5") keeps its caret at the end, so that
+// typing goes on after the text.
+void WriteBox(HWND edit, const std::wstring& text) {
+  if (!WriteIfDifferent(edit, text)) return;
+  const auto end = static_cast<WPARAM>(text.size());
+  SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void WritePosition(HWND upDown, int16_t value) {
+  BOOL failed = FALSE;
+  const auto shown = static_cast<int>(SendMessageW(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
+  if (!failed && shown == value) return;
+  SendMessageW(upDown, UDM_SETPOS32, 0, value);
+}
+
+void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
+  // The lower end first, so that the upper arrow raises the value.
+  SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<INT_PTR>(lowest)), highest);
+}
+
+}  // namespace
+
+PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi) : model_(model), font_(CreateDialogFont(dpi)) {
+  static const bool registered = RegisterPaneClass(WindowProc);
+  if (!registered) return;
+  // A hidden child at (0,0); the main window places and shows it. No WS_CLIPCHILDREN: the frame
+  // covers the whole pane and fills no background, so the pane itself must erase beneath it.
+  CreateWindowExW(WS_EX_CONTROLPARENT, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0,
+                  TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi), parent, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  if (!window_) return;
+  CreateControls(dpi);
+  model_.SetObserver(this);
+  PaneChanged();
+}
+
+PaneWindow::~PaneWindow() {
+  model_.SetObserver(nullptr);
+  if (window_) DestroyWindow(window_);
+}
+
+void PaneWindow::CreateControls(int dpi) {
+  for (const auto& spec : kControls) {
+    HWND control = CreateWindowExW(spec.exStyle, spec.className, spec.text, spec.style, 0, 0, 0, 0, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr),
+                                   nullptr);
+    PlaceInTwips(control, spec.rect, dpi);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  }
+  SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
+  SendMessageW(Control(pane_ids::kHrText), EM_LIMITTEXT, DisplayControl::kHourTextLimit, 0);
+  SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, 0, 0);  // 0: as long as the control allows
+  FilterOffsetEdit(Control(pane_ids::kHrText), OffsetBox::Hour);
+  FilterOffsetEdit(Control(pane_ids::kMinText), OffsetBox::Minute);
+  SetRange(Control(pane_ids::kHrUpDown), DisplayControl::kHourMin, DisplayControl::kHourMax);
+  SetRange(Control(pane_ids::kMinUpDown), DisplayControl::kMinuteMin, DisplayControl::kMinuteMax);
+}
+
+void PaneWindow::PaneChanged() {
+  if (!window_) return;
+  writing_ = true;
+  WriteBox(Control(pane_ids::kZoneTitle), model_.ZoneTitleProp());
+  WriteBox(Control(pane_ids::kHrText), model_.HrTextProp());
+  WriteBox(Control(pane_ids::kMinText), model_.MinTextProp());
+  WriteIfDifferent(Control(pane_ids::kTimeLabel), model_.TimeLabel());
+  WritePosition(Control(pane_ids::kHrUpDown), model_.HourValue());
+  WritePosition(Control(pane_ids::kMinUpDown), model_.MinuteValue());
+  writing_ = false;
+}
+
+LRESULT CALLBACK PaneWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<PaneWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->window_ = window;
+  }
+  auto* self = reinterpret_cast<PaneWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+// noexcept: a failure that escapes the pane's rules ends the program rather than crossing the
+// window procedure.
+LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  switch (message) {
+    case WM_COMMAND:
+      OnEditCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+void PaneWindow::OnEditCommand(int id, WORD code) {
+  if (code == EN_SETFOCUS) {
+    if (id == pane_ids::kHrText) SendMessageW(Control(id), EM_SETSEL, 0, 3);
+    if (id == pane_ids::kMinText) SendMessageW(Control(id), EM_SETSEL, 0, 2);
+    return;
+  }
+  if (code != EN_CHANGE || writing_) return;
+  const std::wstring text = WindowText(Control(id));
+  if (id == pane_ids::kZoneTitle) model_.ZoneTitleTyped(text);
+  if (id == pane_ids::kHrText) model_.HrTextTyped(text);
+  if (id == pane_ids::kMinText) model_.MinTextTyped(text);
+}
+
+LRESULT PaneWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
+  if (header.code != UDN_DELTAPOS) return 0;
+  const auto& change = *reinterpret_cast<const NMUPDOWN*>(lParam);
+  const auto value = static_cast<int16_t>(std::clamp(change.iPos + change.iDelta, int{INT16_MIN}, int{INT16_MAX}));
+  const auto id = static_cast<int>(header.idFrom);
+  if (id == pane_ids::kHrUpDown) model_.HourSpinnerMoved(value);
+  if (id == pane_ids::kMinUpDown) model_.MinuteSpinnerMoved(value);
+  // The model decides the position; PaneChanged has already shown it.
+  return TRUE;
+}
+
+}  // namespace worldial

@@ -1,0 +1,134 @@
+#include "settings/settings_transfer.h"
+
+#include "common/number_conversion.h"
+#include "errors/app_error.h"
+#include "mainwindow/grid_geometry.h"
+#include "settings/settings_file.h"
+
+namespace worldial {
+namespace {
+
+const std::wstring kFilterDescription = L"Worldial Settings (*.wds)";
+const std::wstring kFilterPattern = L"*.wds";
+const std::wstring kTotalPanels = L"TotalPanels";
+
+// The three pane texts in the order of the file's passes: all hours, all minutes, all titles.
+struct PaneField {
+  std::wstring (*key)(int index);
+  const std::wstring& (DisplayControl::*read)() const;
+  void (DisplayControl::*write)(const std::wstring& value);
+};
+const PaneField kPaneFields[] = {
+    {keys::HourStore, &DisplayControl::HrTextProp, &DisplayControl::SetHrTextProp},
+    {keys::MinuteStore, &DisplayControl::MinTextProp, &DisplayControl::SetMinTextProp},
+    {keys::ZoneTitle, &DisplayControl::ZoneTitleProp, &DisplayControl::SetZoneTitleProp},
+};
+
+// The hourglass over the main window while a command works; the normal pointer comes back before
+// any message and on every way out.
+class BusyPointer {
+ public:
+  explicit BusyPointer(PaneSettingsOwner& owner) : owner_(owner) { owner_.SetBusyPointer(true); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+  ~BusyPointer() { Release(); }
+  void Release() {
+    if (busy_) owner_.SetBusyPointer(false);
+    busy_ = false;
+  }
+
+ private:
+  PaneSettingsOwner& owner_;
+  bool busy_ = true;
+};
+
+// A failure the command does not handle itself (from the window, say) ends it without a message.
+template <typename Command>
+void EndingSilentlyOnFailure(Command&& command) {
+  try {
+    command();
+  } catch (const AppError&) {
+  }
+}
+
+std::wstring WithoutSurroundingQuotes(const std::wstring& path) {
+  if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') return path.substr(1, path.size() - 2);
+  return path;
+}
+
+}  // namespace
+
+void SettingsTransfer::ImportSettings(PaneSettingsOwner& owner) {
+  EndingSilentlyOnFailure([&] {
+    if (!ConfirmImport()) return;
+    if (const auto path = prompts_.AskOpenFile(kFilterDescription, kFilterPattern)) Import(owner, *path);
+  });
+}
+
+void SettingsTransfer::ImportSettingsFrom(PaneSettingsOwner& owner, const std::wstring& path) {
+  EndingSilentlyOnFailure([&] {
+    if (ConfirmImport()) Import(owner, WithoutSurroundingQuotes(path));
+  });
+}
+
+void SettingsTransfer::ExportSettings(PaneSettingsOwner& owner) {
+  EndingSilentlyOnFailure([&] {
+    // Stays done when the user then cancels the dialog.
+    SavePaneKeys(owner, store_);
+    owner.AutoSaveMsgOff();
+    if (const auto path = prompts_.AskSaveFile(kFilterDescription, kFilterPattern)) Export(owner, *path);
+  });
+}
+
+bool SettingsTransfer::ConfirmImport() {
+  return prompts_.AskYesNo(L"Importing settings will overwrite any current settings!  Proceed?",
+                           L"Worldial Settings", PromptIcon::Question);
+}
+
+void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {
+  const SettingsFile file(path, codec_, files_);
+  const auto readError = [&] { prompts_.ShowMessage(L"Error reading from file.", L"Worldial", PromptIcon::Warning); };
+
+  // A count that is no number, too large, or one the window cannot show is as unusable as a
+  // missing one; it must not reach the window, so nothing changes.
+  const auto total = file.ReadKey(kTotalPanels);
+  const OffsetNumber count = total ? ParseOffsetNumber(*total) : OffsetNumber{};
+  if (count.status != OffsetNumberStatus::Ok || count.value < 1 || count.value > grid::kMaxPanes) {
+    readError();
+    return;
+  }
+  owner.SetPaneCount(count.value);
+
+  BusyPointer busy(owner);
+  for (const PaneField& field : kPaneFields) {
+    for (int i = 0; i < owner.PaneCount(); ++i) {
+      const auto value = file.ReadKey(field.key(i));
+      if (!value) {
+        // What was applied before stays; the window's title shows it is not saved yet.
+        busy.Release();
+        readError();
+        return;
+      }
+      (owner.Pane(i).*field.write)(*value);
+    }
+  }
+  busy.Release();
+  owner.SaveNow();
+}
+
+void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path) {
+  SettingsFile file(path, codec_, files_);
+  BusyPointer busy(owner);
+  // A key that cannot be written is reported and the export goes on with the next one.
+  const auto write = [&](const std::wstring& key, const std::wstring& value) {
+    if (file.WriteKey(key, value)) return;
+    busy.Release();
+    prompts_.ShowMessage(L"Error writing to file.", L"Worldial", PromptIcon::Warning);
+  };
+  for (const PaneField& field : kPaneFields) {
+    for (int i = 0; i < owner.PaneCount(); ++i) write(field.key(i), (owner.Pane(i).*field.read)());
+  }
+  write(kTotalPanels, std::to_wstring(owner.PaneCount()));
+}
+
+}  // namespace worldial

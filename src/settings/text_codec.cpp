@@ -1,0 +1,131 @@
+#include "settings/text_codec.h"
+
+#include <string_view>
+#include <type_traits>
+
+namespace worldial {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr bool kWideIsUtf16 = sizeof(wchar_t) == 2;
+
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+char32_t CodeUnit(wchar_t c) { return static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(c)); }
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+void AppendWide(std::wstring& out, char32_t c) {
+  if (kWideIsUtf16 && c >= 0x10000) {
+    c -= 0x10000;
+    out.push_back(static_cast<wchar_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<wchar_t>(0xDC00 + (c & 0x3FF)));
+  } else {
+    out.push_back(static_cast<wchar_t>(c));
+  }
+}
+
+// One character from bytes[position...]; advances position past it, or by one byte when invalid.
+char32_t NextUtf8(const std::string& bytes, std::size_t& position) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const unsigned char lead = byte(position);
+  if (lead < 0x80) {
+    ++position;
+    return lead;
+  }
+  // The lead byte gives the length and the smallest character that length may carry.
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t smallest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    c = lead & 0x1F;
+    smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    c = lead & 0x0F;
+    smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    c = lead & 0x07;
+    smallest = 0x10000;
+  } else {
+    ++position;
+    return kReplacement;
+  }
+  if (bytes.size() - position < length) {
+    ++position;
+    return kReplacement;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char next = byte(position + i);
+    if ((next & 0xC0) != 0x80) {
+      ++position;
+      return kReplacement;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < smallest || c > 0x10FFFF || IsSurrogate(c)) {
+    ++position;
+    return kReplacement;
+  }
+  position += length;
+  return c;
+}
+
+}  // namespace
+
+std::string utf8::Encode(const std::wstring& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = CodeUnit(text[i]);
+    if (kWideIsUtf16 && IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(CodeUnit(text[i + 1]))) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (CodeUnit(text[i + 1]) - 0xDC00);
+      ++i;
+    } else if (IsSurrogate(c) || c > 0x10FFFF) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::wstring utf8::Decode(const std::string& bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  std::size_t position = 0;
+  while (position < bytes.size()) AppendWide(out, NextUtf8(bytes, position));
+  return out;
+}
+
+std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec) {
+  if (auto system = codec.EncodeSystem(text)) return std::move(*system);
+  return std::string(kByteOrderMark) + utf8::Encode(text);
+}
+
+std::wstring DecodeSettingsFileText(const std::string& bytes, const TextCodec& codec) {
+  if (bytes.starts_with(kByteOrderMark)) return utf8::Decode(bytes.substr(kByteOrderMark.size()));
+  return codec.DecodeSystem(bytes);
+}
+
+}  // namespace worldial

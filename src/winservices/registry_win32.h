@@ -1,0 +1,29 @@
+// Small operations on the platform registry: write one text value, read one text or number value.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace worldial::Registry {
+
+// A value as read: text (REG_SZ), a 32-bit number (REG_DWORD), or nothing.
+using RegistryValue = std::variant<std::monostate, std::wstring, int32_t>;
+
+// Creates the key path when missing and stores the text as a REG_SZ value under the value name
+// (empty: the key's default value). Returns the platform status, 0 on success.
+LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
+
+// The stored text or number; the default, unchanged, for a missing key or value, a value of any
+// other type or one that cannot be read. Text loses trailing spaces unless its data holds its
+// terminating NUL, and ends at its first NUL.
+RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::wstring& valueName,
+                           const RegistryValue& defaultValue);
+
+// Removes one value; opens the key with KEY_SET_VALUE only. Returns the status; a missing key or
+// value is no harm (nothing is created).
+LONG RegDeleteValueAt(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+
+}  // namespace worldial::Registry

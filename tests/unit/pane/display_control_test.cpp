@@ -1,0 +1,340 @@
+#include "pane/display_control.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "pane_test_doubles.h"
+
+namespace worldial {
+namespace {
+
+using pane_test::PaneRig;
+
+// Puts the pane at a known value with its box showing it in plain form.
+void StartAtHour(DisplayControl& pane, int16_t value) {
+  pane.SetHrTextProp(std::to_wstring(value));
+  ASSERT_EQ(pane.HourValue(), value);
+}
+
+void StartAtMinute(DisplayControl& pane, int16_t value) {
+  pane.SetMinTextProp(std::to_wstring(value));
+  ASSERT_EQ(pane.MinuteValue(), value);
+}
+
+TEST(DisplayControl, NewPaneIsEmptyAtMinusTwelve) {
+  PaneRig rig;
+  EXPECT_EQ(rig.pane.ZoneTitleProp(), L"");
+  EXPECT_EQ(rig.pane.HrTextProp(), L"");
+  EXPECT_EQ(rig.pane.MinTextProp(), L"");
+  EXPECT_EQ(rig.pane.HourValue(), -12);
+  EXPECT_EQ(rig.pane.MinuteValue(), 0);
+  EXPECT_EQ(rig.pane.TimeLabel(), L"");
+}
+
+// Each case types or writes the texts in order into the hour box of a pane at `start`.
+struct HourCase {
+  int16_t start;
+  std::vector<std::wstring> texts;
+  int16_t value;
+  std::wstring box;
+};
+
+TEST(DisplayControl, HourTextRule) {
+  const HourCase cases[] = {
+      {5, {L""}, 0, L"0"},                // clearing writes the new value back
+      {0, {L""}, 0, L""},                 // ...unless the value does not change
+      {3, {L"-"}, 3, L"-"},               // a lone minus keeps the value
+      {3, {L"-", L"-5"}, -5, L"-5"},      // sign typed first
+      {3, {L"5", L"5-"}, -5, L"-5"},      // trailing minus, rewritten in plain form
+      {3, {L"1", L"12"}, 12, L"12"},      // typing is undisturbed
+      {3, {L"24"}, 24, L"24"},
+      {3, {L"-24"}, -24, L"-24"},
+      {3, {L"25"}, 0, L"0"},              // out of range
+      {0, {L"25"}, 0, L"0"},              // out of range with the value already 0
+      {3, {L"-25"}, 0, L"0"},
+      {3, {L"05"}, 5, L"5"},              // the value changes, so the box shows it plainly
+      {5, {L"05"}, 5, L"05"},             // the value stays, so the box keeps the text
+      {3, {L"+5"}, 5, L"5"},
+      {3, {L" 7 "}, 7, L"7"},
+      {3, {L"--"}, 0, L"0"},              // not a number
+      {3, {L"1-2"}, 0, L"0"},
+      {3, {L"-5-"}, 0, L"0"},
+      {3, {L"ab"}, 0, L"0"},
+      {3, {L"12345"}, 0, L"0"},           // cut to "123", which is out of range
+      {3, {L"2.5"}, 0, L"0"},
+  };
+  for (const auto& c : cases) {
+    PaneRig rig;
+    StartAtHour(rig.pane, c.start);
+    for (const auto& text : c.texts) rig.pane.HrTextTyped(text);
+    std::wstring trace = L"start " + std::to_wstring(c.start) + L", last text \"" + c.texts.back() + L"\"";
+    EXPECT_EQ(rig.pane.HourValue(), c.value) << trace;
+    EXPECT_EQ(rig.pane.HrTextProp(), c.box) << trace;
+    EXPECT_TRUE(rig.reporter.reports.empty()) << trace;
+  }
+}
+
+TEST(DisplayControl, HourTextWriteCutsToThreeCharacters) {
+  PaneRig rig;
+  rig.pane.SetHrTextProp(L"-1234");
+  EXPECT_EQ(rig.pane.HrTextProp(), L"-12");
+  EXPECT_EQ(rig.pane.HourValue(), -12);
+  rig.pane.SetHrTextProp(L"0");
+  EXPECT_EQ(rig.pane.HrTextProp(), L"0");
+  EXPECT_EQ(rig.pane.HourValue(), 0);
+}
+
+TEST(DisplayControl, NewPaneWrittenMinusKeepsMinusTwelve) {
+  PaneRig rig;
+  rig.pane.SetHrTextProp(L"-");
+  rig.pane.SetMinTextProp(L"0");
+  rig.pane.CallUpdate();
+  EXPECT_EQ(rig.pane.HourValue(), -12);
+  EXPECT_EQ(rig.pane.HrTextProp(), L"-");
+  EXPECT_EQ(rig.pane.TimeLabel(), L"2024-03-01");  // 12:00:00 minus 12 hours is midnight
+}
+
+struct MinuteCase {
+  int16_t start;
+  std::vector<std::wstring> texts;
+  int16_t value;
+  std::wstring box;
+  int32_t reported;  // error number handed to HandleError, 0 for none
+};
+
+TEST(DisplayControl, MinuteTextRule) {
+  const MinuteCase cases[] = {
+      {5, {L""}, 0, L"0", 0},
+      {0, {L""}, 0, L"", 0},
+      {5, {L"30"}, 30, L"30", 0},
+      {0, {L"59"}, 59, L"59", 0},
+      {5, {L"60"}, 0, L"0", 0},
+      {5, {L"7", L"75"}, 0, L"0", 0},
+      {5, {L"07"}, 7, L"7", 0},
+      {7, {L"07"}, 7, L"07", 0},
+      {5, {L"-1"}, 0, L"0", 0},       // a number, out of range
+      {5, {L"5-"}, 0, L"0", 0},
+      {5, {L"-"}, 5, L"-", kErrorTypeMismatch},  // no special case for a lone minus here
+      {5, {L"abc"}, 5, L"abc", kErrorTypeMismatch},
+      {5, {L"1 2"}, 5, L"1 2", kErrorTypeMismatch},
+      {5, {L"99999"}, 5, L"99999", kErrorOverflow},
+      {5, {L"-40000"}, 5, L"-40000", kErrorOverflow},
+  };
+  for (const auto& c : cases) {
+    PaneRig rig;
+    StartAtMinute(rig.pane, c.start);
+    for (const auto& text : c.texts) rig.pane.MinTextTyped(text);
+    std::wstring trace = L"start " + std::to_wstring(c.start) + L", last text \"" + c.texts.back() + L"\"";
+    EXPECT_EQ(rig.pane.MinuteValue(), c.value) << trace;
+    EXPECT_EQ(rig.pane.MinTextProp(), c.box) << trace;
+    if (c.reported == 0) {
+      EXPECT_TRUE(rig.reporter.reports.empty()) << trace;
+      continue;
+    }
+    ASSERT_EQ(rig.reporter.reports.size(), 1u) << trace;
+    const auto& report = rig.reporter.reports[0];
+    EXPECT_EQ(report.number, c.reported) << trace;
+    EXPECT_EQ(report.description, c.reported == kErrorOverflow ? L"Overflow" : L"Type mismatch") << trace;
+    EXPECT_EQ(report.line, 0) << trace;
+    EXPECT_EQ(report.module, L"DisplayControl") << trace;
+    EXPECT_EQ(report.proc, L"MinText_Change") << trace;
+  }
+}
+
+TEST(DisplayControl, MinuteFailureIsReportedAfterAutoSaveAndFollowsTheChoice) {
+  for (const int32_t choice : {kChoiceAbort, kChoiceIgnore, kChoiceNone}) {
+    PaneRig rig;
+    StartAtMinute(rig.pane, 20);
+    rig.log.clear();
+    rig.reporter.choice = choice;
+    rig.pane.SetMinTextProp(L"x");
+    EXPECT_EQ(rig.log, (pane_test::CallLog{L"AutoSaveMsgOn", L"HandleError"})) << choice;
+    EXPECT_EQ(rig.reporter.endCalls, choice == kChoiceAbort ? 1 : 0) << choice;
+    EXPECT_EQ(rig.pane.MinuteValue(), 20) << choice;
+  }
+}
+
+TEST(DisplayControl, MinuteTextWriteIsTakenWhole) {
+  PaneRig rig;
+  const std::wstring longText(50, L'1');
+  rig.pane.SetMinTextProp(longText);
+  EXPECT_EQ(rig.pane.MinTextProp(), longText);
+  ASSERT_EQ(rig.reporter.reports.size(), 1u);
+  EXPECT_EQ(rig.reporter.reports[0].number, kErrorOverflow);
+}
+
+// A failure of the host inside a change rule is reported under that rule's name; Ignore goes on.
+TEST(DisplayControl, OffsetRulesAreGuardedUnderTheirOwnNames) {
+  const AppError failure(91, L"Worldial", L"Object variable not set");
+  PaneRig rig;
+  rig.host.failure = &failure;
+  rig.pane.SetHrTextProp(L"4");
+  rig.pane.SetMinTextProp(L"9");
+  ASSERT_EQ(rig.reporter.reports.size(), 2u);
+  EXPECT_EQ(rig.reporter.reports[0].number, 91);
+  EXPECT_EQ(rig.reporter.reports[0].proc, L"HrText_Change");
+  EXPECT_EQ(rig.reporter.reports[1].proc, L"MinText_Change");
+  EXPECT_EQ(rig.pane.HourValue(), 4);
+  EXPECT_EQ(rig.pane.MinuteValue(), 9);
+}
+
+TEST(DisplayControl, TitleIsCutToFortyFiveCharacters) {
+  PaneRig rig;
+  const std::wstring sixty(60, L'x');
+  rig.pane.SetZoneTitleProp(sixty);
+  EXPECT_EQ(rig.pane.ZoneTitleProp(), sixty.substr(0, 45));
+  rig.pane.ZoneTitleTyped(L"Tokyo");
+  EXPECT_EQ(rig.pane.ZoneTitleProp(), L"Tokyo");
+  EXPECT_TRUE(rig.reporter.reports.empty());
+}
+
+TEST(DisplayControl, EveryTextChangeCallsAutoSaveMsgOnFirst) {
+  PaneRig rig;
+  using Change = void (*)(DisplayControl&);
+  const Change changes[] = {
+      [](DisplayControl& p) { p.SetZoneTitleProp(L"Zone 1"); },
+      [](DisplayControl& p) { p.ZoneTitleTyped(L"Zone 12"); },
+      [](DisplayControl& p) { p.SetHrTextProp(L"-"); },        // changes no value
+      [](DisplayControl& p) { p.HrTextTyped(L"-5"); },
+      [](DisplayControl& p) { p.SetMinTextProp(L"abc"); },     // fails afterwards
+      [](DisplayControl& p) { p.MinTextTyped(L"15"); },
+      [](DisplayControl& p) { p.HourSpinnerMoved(-4); },       // rewrites the hour box
+      [](DisplayControl& p) { p.MinuteSpinnerMoved(16); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    rig.log.clear();
+    changes[i](rig.pane);
+    ASSERT_FALSE(rig.log.empty()) << "change " << i;
+    EXPECT_EQ(rig.log.front(), L"AutoSaveMsgOn") << "change " << i;
+  }
+}
+
+TEST(DisplayControl, UnchangedTextsAndValuesRunNothing) {
+  PaneRig rig;
+  rig.pane.SetZoneTitleProp(L"Oslo");
+  rig.pane.SetHrTextProp(L"3");
+  rig.pane.SetMinTextProp(L"30");
+  rig.log.clear();
+  pane_test::CountingObserver observer;
+  rig.pane.SetObserver(&observer);
+
+  rig.pane.SetZoneTitleProp(L"Oslo");
+  rig.pane.HrTextTyped(L"3");
+  rig.pane.SetMinTextProp(L"30");
+  rig.pane.HourSpinnerMoved(3);
+  rig.pane.MinuteSpinnerMoved(30);
+  EXPECT_TRUE(rig.log.empty());
+  EXPECT_EQ(observer.count, 0);
+}
+
+TEST(DisplayControl, SpinnersStopAtTheirEnds) {
+  struct Case {
+    bool hour;
+    int16_t start, moved, value;
+  };
+  const Case cases[] = {
+      {true, 24, 25, 24}, {true, -24, -25, -24}, {true, 0, 1000, 24},   {true, 23, 24, 24},
+      {false, 59, 60, 59}, {false, 0, -1, 0},    {false, 30, -500, 0}, {false, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    PaneRig rig;
+    if (c.hour) {
+      StartAtHour(rig.pane, c.start);
+      rig.pane.HourSpinnerMoved(c.moved);
+      EXPECT_EQ(rig.pane.HourValue(), c.value) << c.moved;
+      EXPECT_EQ(rig.pane.HrTextProp(), std::to_wstring(c.value)) << c.moved;
+    } else {
+      StartAtMinute(rig.pane, c.start);
+      rig.pane.MinuteSpinnerMoved(c.moved);
+      EXPECT_EQ(rig.pane.MinuteValue(), c.value) << c.moved;
+      EXPECT_EQ(rig.pane.MinTextProp(), std::to_wstring(c.value)) << c.moved;
+    }
+  }
+}
+
+TEST(DisplayControl, ObserverHearsOncePerOperationThatChangedSomething) {
+  PaneRig rig;
+  pane_test::CountingObserver observer;
+  rig.pane.SetObserver(&observer);
+  rig.pane.HrTextTyped(L"25");  // value, box and nested passes: still one notice
+  EXPECT_EQ(observer.count, 1);
+  rig.pane.CallUpdate();
+  EXPECT_EQ(observer.count, 2);
+  rig.pane.CallUpdate();  // same second, same label
+  EXPECT_EQ(observer.count, 2);
+  rig.clock.now.second = 1;
+  rig.pane.CallUpdate();
+  EXPECT_EQ(observer.count, 3);
+  rig.pane.SetObserver(nullptr);
+  rig.pane.HrTextTyped(L"4");
+  EXPECT_EQ(observer.count, 3);
+}
+
+TEST(DisplayControl, CallUpdateShiftsTheLocalTimeByBothSpinners) {
+  struct Case {
+    LocalDateTime now;
+    int16_t hour, minute;
+    std::wstring label;
+  };
+  const Case cases[] = {
+      {{2024, 3, 1, 17, 5, 9}, 0, 0, L"2024-03-01 17:05:09"},
+      {{2024, 3, 1, 17, 5, 9}, 24, 0, L"2024-03-02 17:05:09"},
+      {{2024, 3, 1, 17, 5, 9}, -24, 0, L"2024-02-29 17:05:09"},
+      {{2024, 3, 1, 17, 5, 9}, -4, 30, L"2024-03-01 13:35:09"},  // the minutes are always added
+      {{2024, 12, 31, 23, 30, 15}, 1, 0, L"2025-01-01 00:30:15"},
+      {{2024, 1, 1, 0, 10, 0}, 0, 50, L"2024-01-01 01:00:00"},
+      {{2024, 1, 1, 0, 10, 15}, -1, 0, L"2023-12-31 23:10:15"},
+      {{2024, 3, 1, 22, 0, 0}, 2, 0, L"2024-03-02"},             // exactly midnight: the date alone
+      {{2024, 3, 1, 22, 0, 1}, 2, 0, L"2024-03-02 00:00:01"},
+  };
+  for (const auto& c : cases) {
+    PaneRig rig;
+    rig.clock.now = c.now;
+    rig.pane.HourSpinnerMoved(c.hour);
+    rig.pane.MinuteSpinnerMoved(c.minute);
+    rig.pane.CallUpdate();
+    EXPECT_EQ(rig.pane.TimeLabel(), c.label);
+    EXPECT_EQ(rig.clock.reads, 1);
+  }
+}
+
+TEST(DisplayControl, CallUpdateUsesTheValuesNotTheTexts) {
+  PaneRig rig;
+  rig.clock.now = {2024, 3, 1, 12, 0, 1};
+  rig.pane.SetHrTextProp(L"5");
+  rig.pane.SetHrTextProp(L"-");  // keeps 5
+  rig.pane.SetMinTextProp(L"oops");
+  rig.pane.CallUpdate();
+  EXPECT_EQ(rig.pane.TimeLabel(), L"2024-03-01 17:00:01");
+}
+
+TEST(DisplayControl, KeyFiltersPassDigitsMinusAndBackspaceOnly) {
+  for (uint16_t key = 0; key < 0x3000; ++key) {
+    const bool digit = key >= L'0' && key <= L'9';
+    EXPECT_EQ(DisplayControl::IsHour(key), digit || key == L'-' || key == 8) << key;
+    EXPECT_EQ(DisplayControl::IsMinute(key), digit || key == 8) << key;
+  }
+  EXPECT_FALSE(DisplayControl::IsHour(0xFF10));  // fullwidth digit zero
+}
+
+TEST(DisplayControl, PastedTextMustPassTheKeyFilter) {
+  struct Case {
+    std::wstring text;
+    bool hour, minute;
+  };
+  const Case cases[] = {
+      {L"12", true, true},     {L"-5", true, false},   {L"99999", true, true}, {L"ab", false, false},
+      {L"1a", false, false},   {L" 5", false, false},  {L"+5", false, false},  {L"1\b", false, false},
+      {L"1\r\n", false, false}, {L"2.5", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DisplayControl::AcceptsHourPaste(c.text), c.hour) << c.text;
+    EXPECT_EQ(DisplayControl::AcceptsMinutePaste(c.text), c.minute) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace worldial

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/latin1_text_codec.h"
+#include "settings/memory_settings_file_system.h"
+#include "settings/settings_file.h"
+#include "settings/text_codec.h"
+
+namespace worldial {
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::wstring kTokyo = L"\u6771\u4EAC";  // not in Latin-1
+const std::wstring kEarth = L"\U0001F30D";     // beyond the 16-bit range: a surrogate pair on Windows
+
+TEST(SettingsFileText, CodePageWhenEverythingFitsUtf8WithBomOtherwise) {
+  const Latin1TextCodec codec;
+  EXPECT_EQ(EncodeSettingsFileText(L"ZoneTitle0=Z\u00FCrich\r\n", codec), "ZoneTitle0=Z\xFCrich\r\n");
+  // One character that does not fit turns the whole file to UTF-8, the Latin-1 ones included.
+  EXPECT_EQ(EncodeSettingsFileText(L"ZoneTitle0=Z\u00FCrich\r\nZoneTitle1=" + kTokyo + L"\r\n", codec),
+            kBom + "ZoneTitle0=Z\xC3\xBCrich\r\nZoneTitle1=\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
+}
+
+TEST(SettingsFileText, ReadsBothEncodings) {
+  const Latin1TextCodec codec;
+  EXPECT_EQ(DecodeSettingsFileText("Z\xFCrich", codec), L"Z\u00FCrich");
+  EXPECT_EQ(DecodeSettingsFileText(kBom + "Z\xC3\xBCrich " + "\xE6\x9D\xB1\xE4\xBA\xAC", codec),
+            L"Z\u00FCrich " + kTokyo);
+  const std::wstring every = L"a\u00FF\u0100\u07FF\u0800\uFFFD" + kTokyo + kEarth;
+  EXPECT_EQ(utf8::Decode(utf8::Encode(every)), every);
+  EXPECT_EQ(utf8::Encode(kEarth), "\xF0\x9F\x8C\x8D");
+}
+
+TEST(SettingsFileText, BrokenUtf8BecomesReplacementCharacters) {
+  const std::wstring r = L"\uFFFD";
+  EXPECT_EQ(utf8::Decode("a\x80" "b"), L"a" + r + L"b");                     // lone continuation byte
+  EXPECT_EQ(utf8::Decode("a\xE6\x9D"), L"a" + r + r);                        // cut short at the end
+  EXPECT_EQ(utf8::Decode("\xC0\xAF"), r + r);                                // overlong "/"
+  EXPECT_EQ(utf8::Decode("\xED\xA0\x80" "x"), r + r + r + L"x");            // an encoded surrogate
+  EXPECT_EQ(utf8::Decode("\xF4\x90\x80\x80"), r + r + r + r);                // beyond U+10FFFF
+  EXPECT_EQ(utf8::Decode("\xFF" "a"), r + L"a");
+}
+
+class SettingsFileEncoding : public testing::Test {
+ protected:
+  const std::wstring path_ = L"zones.wds";
+  Latin1TextCodec codec_;
+  MemorySettingsFileSystem files_;
+  SettingsFile file_{path_, codec_, files_};
+};
+
+// A file of an older version (code page, no mark) keeps its form until a title needs more.
+TEST_F(SettingsFileEncoding, OlderFilesStayInTheCodePageUntilATitleDoesNotFit) {
+  files_.Put(path_, "; M\xFCnchen\r\n[Worldial]\r\nZoneTitle0=M\xFCnchen\r\n");
+  EXPECT_EQ(file_.ReadKey(L"ZoneTitle0"), L"M\u00FCnchen");
+
+  ASSERT_TRUE(file_.WriteKey(L"TotalPanels", L"2"));
+  EXPECT_EQ(files_.Files().at(path_), "; M\xFCnchen\r\n[Worldial]\r\nZoneTitle0=M\xFCnchen\r\nTotalPanels=2\r\n");
+
+  ASSERT_TRUE(file_.WriteKey(L"ZoneTitle1", kTokyo + kEarth));
+  EXPECT_EQ(files_.Files().at(path_), kBom +
+                                          "; M\xC3\xBCnchen\r\n[Worldial]\r\nZoneTitle0=M\xC3\xBCnchen\r\n"
+                                          "TotalPanels=2\r\nZoneTitle1=\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x8C\x8D\r\n");
+  EXPECT_EQ(file_.ReadKey(L"ZoneTitle0"), L"M\u00FCnchen");
+  EXPECT_EQ(file_.ReadKey(L"ZoneTitle1"), kTokyo + kEarth);
+}
+
+TEST_F(SettingsFileEncoding, MissingOrReadOnlyFiles) {
+  EXPECT_EQ(file_.ReadKey(L"TotalPanels"), std::nullopt);
+  ASSERT_TRUE(file_.WriteKey(L"TotalPanels", L"1"));
+  EXPECT_EQ(files_.Files().at(path_), "[Worldial]\r\nTotalPanels=1\r\n");
+  files_.SetReadOnly(path_);
+  EXPECT_FALSE(file_.WriteKey(L"TotalPanels", L"2"));
+  EXPECT_EQ(file_.ReadKey(L"TotalPanels"), L"1");
+}
+
+}  // namespace
+}  // namespace worldial

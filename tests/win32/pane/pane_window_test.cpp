@@ -1,0 +1,366 @@
+#include "pane/pane_window_win32.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "../../unit/pane/pane_test_doubles.h"
+
+namespace worldial {
+namespace {
+
+using pane_test::PaneRig;
+
+std::wstring Text(HWND window) {
+  wchar_t buffer[256] = {};
+  GetWindowTextW(window, buffer, 256);
+  return buffer;
+}
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+void SelectAll(HWND edit) { SendMessageW(edit, EM_SETSEL, 0, -1); }
+
+void Type(HWND edit, std::wstring_view keys) {
+  for (wchar_t key : keys) SendMessageW(edit, WM_CHAR, key, 1);
+}
+
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+// Holds keys down in this thread's keyboard state, which is what the edit control reads.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<int> keys) {
+    GetKeyboardState(saved_);
+    BYTE state[256];
+    std::memcpy(state, saved_, sizeof(state));
+    for (int key : keys) state[key] = 0x80;
+    SetKeyboardState(state);
+  }
+  ~HeldKeys() { SetKeyboardState(saved_); }
+
+ private:
+  BYTE saved_[256] = {};
+};
+
+// A left click in the upper or lower half of an up-down control.
+void ClickArrow(HWND upDown, bool upper) {
+  RECT client{};
+  GetClientRect(upDown, &client);
+  const int y = upper ? client.bottom / 4 : client.bottom * 3 / 4;
+  const LPARAM point = MAKELPARAM(client.right / 2, y);
+  SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(upDown, WM_LBUTTONUP, 0, point);
+}
+
+RECT RectInParent(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+  if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+class PaneWindowTest : public ::testing::Test {
+ protected:
+  PaneWindowTest()
+      : parent_(CreateWindowExW(0, L"STATIC", L"Pane test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr)),
+        window_(std::make_unique<PaneWindow>(parent_, rig_.pane, 96)) {}
+  ~PaneWindowTest() override {
+    window_.reset();
+    DestroyWindow(parent_);
+  }
+
+  HWND Control(int id) const { return GetDlgItem(window_->Handle(), id); }
+  // Counts the texts written into a control from now on.
+  int& CountWrites(int id) {
+    writes_ = std::make_unique<int>(0);
+    SetWindowSubclass(Control(id), CountSetText, 1, reinterpret_cast<DWORD_PTR>(writes_.get()));
+    return *writes_;
+  }
+
+  PaneRig rig_;
+  HWND parent_;
+  std::unique_ptr<PaneWindow> window_;
+  std::unique_ptr<int> writes_;
+};
+
+TEST_F(PaneWindowTest, IsAHiddenChildLaidOutInTwips) {
+  HWND pane = window_->Handle();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(GetParent(pane), parent_);
+  EXPECT_FALSE(IsWindowVisible(pane));
+  EXPECT_TRUE(GetWindowLongW(pane, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+  RECT client{};
+  GetClientRect(pane, &client);
+  EXPECT_EQ(client.right, 153);  // 2295 x 1335 twips at 96 DPI
+  EXPECT_EQ(client.bottom, 89);
+
+  struct Expected {
+    int id;
+    RECT rect;  // left, top, right, bottom in pixels
+  };
+  const Expected layout[] = {
+      {pane_ids::kZoneTitle, {8, 0, 145, 19}},  {pane_ids::kHrText, {40, 64, 65, 83}},   {pane_ids::kMinText, {112, 64, 137, 83}},
+      {pane_ids::kTimeLabel, {13, 32, 144, 57}}, {pane_ids::kHrUpDown, {24, 64, 41, 81}}, {pane_ids::kMinUpDown, {96, 64, 113, 81}},
+      {pane_ids::kMinLabel, {80, 67, 97, 84}},   {pane_ids::kHrLabel, {8, 67, 25, 84}},   {pane_ids::kFrame, {0, 0, 153, 89}},
+  };
+  for (const auto& e : layout) {
+    const RECT r = RectInParent(Control(e.id));
+    EXPECT_EQ(r.left, e.rect.left) << e.id;
+    EXPECT_EQ(r.top, e.rect.top) << e.id;
+    EXPECT_EQ(r.right, e.rect.right) << e.id;
+    EXPECT_EQ(r.bottom, e.rect.bottom) << e.id;
+  }
+  EXPECT_EQ(Text(Control(pane_ids::kHrLabel)), L"H:");
+  EXPECT_EQ(Text(Control(pane_ids::kMinLabel)), L"M:");
+  EXPECT_EQ(SendMessageW(Control(pane_ids::kZoneTitle), EM_GETLIMITTEXT, 0, 0), 45);
+  EXPECT_EQ(SendMessageW(Control(pane_ids::kHrText), EM_GETLIMITTEXT, 0, 0), 3);
+  EXPECT_GE(SendMessageW(Control(pane_ids::kMinText), EM_GETLIMITTEXT, 0, 0), 32767);
+
+  // Tab walks title, hour box, minute box and round again; nothing else takes the focus.
+  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kZoneTitle), FALSE), Control(pane_ids::kHrText));
+  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kHrText), FALSE), Control(pane_ids::kMinText));
+  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kMinText), FALSE), Control(pane_ids::kZoneTitle));
+}
+
+TEST_F(PaneWindowTest, ScalesWithTheDpi) {
+  PaneRig rig;
+  PaneWindow large(parent_, rig.pane, 144);
+  RECT client{};
+  GetClientRect(large.Handle(), &client);
+  EXPECT_EQ(client.right, 230);
+  EXPECT_EQ(client.bottom, 134);
+}
+
+TEST_F(PaneWindowTest, TypedDigitsBuildTheNumberUndisturbed) {
+  HWND hour = Control(pane_ids::kHrText);
+  const int& writes = CountWrites(pane_ids::kHrText);
+  Type(hour, L"12");
+  EXPECT_EQ(Text(hour), L"12");
+  EXPECT_EQ(rig_.pane.HourValue(), 12);
+  EXPECT_EQ(Selection(hour), std::make_pair(DWORD{2}, DWORD{2}));
+  EXPECT_EQ(writes, 0);
+  EXPECT_GE(rig_.host.Count(), 2);
+}
+
+TEST_F(PaneWindowTest, RefusedKeysNeverReachTheOffsetBoxes) {
+  HWND hour = Control(pane_ids::kHrText);
+  HWND minute = Control(pane_ids::kMinText);
+  Type(hour, L"-12");
+  Type(hour, L"a.+ x\x16\x03\r\t3");  // letters, signs, control characters, a fourth character
+  EXPECT_EQ(Text(hour), L"-12");
+  EXPECT_EQ(rig_.pane.HourValue(), -12);
+
+  Type(minute, L"4-a+.");
+  EXPECT_EQ(Text(minute), L"4");
+  EXPECT_EQ(rig_.pane.MinuteValue(), 4);
+
+  Type(hour, L"\b");  // backspace passes
+  EXPECT_EQ(Text(hour), L"-1");
+  EXPECT_EQ(rig_.pane.HourValue(), -1);
+  EXPECT_TRUE(rig_.reporter.reports.empty());
+}
+
+TEST_F(PaneWindowTest, TitleTakesAnyTextUpToFortyFive) {
+  HWND title = Control(pane_ids::kZoneTitle);
+  Type(title, L"S\u00e3o Paulo -3");
+  EXPECT_EQ(rig_.pane.ZoneTitleProp(), L"S\u00e3o Paulo -3");
+  Type(title, std::wstring(40, L'x'));
+  EXPECT_EQ(Text(title).size(), 45u);
+  EXPECT_EQ(rig_.pane.ZoneTitleProp(), Text(title));
+}
+
+TEST_F(PaneWindowTest, RewrittenBoxKeepsTheCaretAtTheEnd) {
+  HWND hour = Control(pane_ids::kHrText);
+  rig_.pane.SetHrTextProp(L"3");
+  SelectAll(hour);
+  Type(hour, L"05");  // "05" while the value is 3 becomes "5"
+  EXPECT_EQ(Text(hour), L"5");
+  EXPECT_EQ(rig_.pane.HourValue(), 5);
+  EXPECT_EQ(Selection(hour), std::make_pair(DWORD{1}, DWORD{1}));
+
+  Type(hour, L"-");  // "5-" becomes "-5"
+  EXPECT_EQ(Text(hour), L"-5");
+  EXPECT_EQ(rig_.pane.HourValue(), -5);
+  EXPECT_EQ(Selection(hour), std::make_pair(DWORD{2}, DWORD{2}));
+  Type(hour, L"\b");
+  EXPECT_EQ(Text(hour), L"-");
+  EXPECT_EQ(rig_.pane.HourValue(), -5);
+
+  HWND minute = Control(pane_ids::kMinText);
+  Type(minute, L"75");  // out of range: the box shows "0"
+  EXPECT_EQ(Text(minute), L"0");
+  EXPECT_EQ(Selection(minute), std::make_pair(DWORD{1}, DWORD{1}));
+}
+
+TEST_F(PaneWindowTest, PasteIsRefusedWholeWhenAnyCharacterIsRefused) {
+  HWND hour = Control(pane_ids::kHrText);
+  HWND minute = Control(pane_ids::kMinText);
+
+  PutOnClipboard(hour, L"ab");
+  SendMessageW(hour, WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(hour), L"");
+  PutOnClipboard(hour, L"7");
+  SendMessageW(hour, WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(hour), L"7");
+  EXPECT_EQ(rig_.pane.HourValue(), 7);
+
+  // Ctrl+V, as the keyboard delivers it: the key, then its control character.
+  PutOnClipboard(hour, L"1x");
+  SelectAll(hour);
+  {
+    HeldKeys control{VK_CONTROL};
+    SendMessageW(hour, WM_KEYDOWN, 'V', 1);
+    SendMessageW(hour, WM_CHAR, 0x16, 1);
+  }
+  EXPECT_EQ(Text(hour), L"7");
+  PutOnClipboard(hour, L"-3");
+  SelectAll(hour);
+  {
+    HeldKeys control{VK_CONTROL};
+    SendMessageW(hour, WM_KEYDOWN, 'V', 1);
+    SendMessageW(hour, WM_CHAR, 0x16, 1);
+  }
+  EXPECT_EQ(Text(hour), L"-3");
+  EXPECT_EQ(rig_.pane.HourValue(), -3);
+
+  // Shift+Insert, which the edit control would otherwise paste without a WM_PASTE.
+  PutOnClipboard(minute, L"5 ");
+  {
+    HeldKeys shift{VK_SHIFT};
+    SendMessageW(minute, WM_KEYDOWN, VK_INSERT, 1);
+  }
+  EXPECT_EQ(Text(minute), L"");
+  PutOnClipboard(minute, L"-5");
+  SendMessageW(minute, WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(minute), L"");
+
+  // Digits pass even when they make no offset: the minute rule reports the overflow.
+  PutOnClipboard(minute, L"99999");
+  {
+    HeldKeys shift{VK_SHIFT};
+    SendMessageW(minute, WM_KEYDOWN, VK_INSERT, 1);
+  }
+  EXPECT_EQ(Text(minute), L"99999");
+  ASSERT_EQ(rig_.reporter.reports.size(), 1u);
+  EXPECT_EQ(rig_.reporter.reports[0].number, kErrorOverflow);
+  EXPECT_EQ(rig_.reporter.reports[0].proc, L"MinText_Change");
+}
+
+TEST_F(PaneWindowTest, ArrowClicksMoveTheValuesAndStopAtTheEnds) {
+  HWND hourArrows = Control(pane_ids::kHrUpDown);
+  HWND minuteArrows = Control(pane_ids::kMinUpDown);
+  rig_.pane.SetHrTextProp(L"23");
+  rig_.pane.SetMinTextProp(L"0");
+
+  ClickArrow(hourArrows, true);
+  EXPECT_EQ(rig_.pane.HourValue(), 24);
+  EXPECT_EQ(Text(Control(pane_ids::kHrText)), L"24");
+  ClickArrow(hourArrows, true);  // no wrap-around
+  EXPECT_EQ(rig_.pane.HourValue(), 24);
+  ClickArrow(hourArrows, false);
+  EXPECT_EQ(rig_.pane.HourValue(), 23);
+  EXPECT_EQ(SendMessageW(hourArrows, UDM_GETPOS32, 0, 0), 23);
+
+  ClickArrow(minuteArrows, false);
+  EXPECT_EQ(rig_.pane.MinuteValue(), 0);
+  ClickArrow(minuteArrows, true);
+  EXPECT_EQ(rig_.pane.MinuteValue(), 1);
+  EXPECT_EQ(Text(Control(pane_ids::kMinText)), L"1");
+
+  rig_.pane.SetHrTextProp(L"-24");
+  ClickArrow(hourArrows, false);
+  EXPECT_EQ(rig_.pane.HourValue(), -24);
+  rig_.pane.SetMinTextProp(L"59");
+  ClickArrow(minuteArrows, true);
+  EXPECT_EQ(rig_.pane.MinuteValue(), 59);
+}
+
+TEST_F(PaneWindowTest, ModelWrittenFromOutsideShowsInTheControls) {
+  rig_.clock.now = {2024, 3, 1, 12, 0, 5};
+  rig_.pane.SetHrTextProp(L"-5");
+  rig_.pane.SetMinTextProp(L"30");
+  rig_.pane.SetZoneTitleProp(L"New York");
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(Text(Control(pane_ids::kHrText)), L"-5");
+  EXPECT_EQ(Text(Control(pane_ids::kMinText)), L"30");
+  EXPECT_EQ(Text(Control(pane_ids::kZoneTitle)), L"New York");
+  EXPECT_EQ(Text(Control(pane_ids::kTimeLabel)), L"2024-03-01 07:30:05");
+  EXPECT_EQ(SendMessageW(Control(pane_ids::kHrUpDown), UDM_GETPOS32, 0, 0), -5);
+  EXPECT_EQ(SendMessageW(Control(pane_ids::kMinUpDown), UDM_GETPOS32, 0, 0), 30);
+  // Written texts run the rules once, in the model, not again through the boxes' change notices.
+  EXPECT_TRUE(rig_.reporter.reports.empty());
+}
+
+TEST_F(PaneWindowTest, TicksRewriteTheLabelOnlyWhenItsTextChanges) {
+  const int& writes = CountWrites(pane_ids::kTimeLabel);
+  rig_.pane.CallUpdate();
+  rig_.pane.CallUpdate();
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(writes, 1);
+  rig_.clock.now.second = 1;
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(writes, 2);
+}
+
+TEST_F(PaneWindowTest, FocusSelectsTheStartOfTheOffsetBoxes) {
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(window_->Handle(), SW_SHOW);
+  rig_.pane.SetHrTextProp(L"-12");
+  rig_.pane.SetMinTextProp(L"5");
+  rig_.pane.SetMinTextProp(L"005");  // the value stays 5, so the text stays
+  ASSERT_EQ(Text(Control(pane_ids::kMinText)), L"005");
+
+  SetFocus(Control(pane_ids::kMinText));
+  ASSERT_EQ(GetFocus(), Control(pane_ids::kMinText));
+  EXPECT_EQ(Selection(Control(pane_ids::kMinText)), std::make_pair(DWORD{0}, DWORD{2}));
+  SetFocus(Control(pane_ids::kHrText));
+  ASSERT_EQ(GetFocus(), Control(pane_ids::kHrText));
+  EXPECT_EQ(Selection(Control(pane_ids::kHrText)), std::make_pair(DWORD{0}, DWORD{3}));
+}
+
+TEST(PaneWindow, DestroysItsWindowAndOutlivesItsParent) {
+  PaneRig rig;
+  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  auto window = std::make_unique<PaneWindow>(parent, rig.pane, 96);
+  HWND pane = window->Handle();
+  window.reset();
+  EXPECT_FALSE(IsWindow(pane));
+  rig.pane.SetHrTextProp(L"4");  // no window listens any more
+
+  window = std::make_unique<PaneWindow>(parent, rig.pane, 96);
+  EXPECT_EQ(Text(GetDlgItem(window->Handle(), pane_ids::kHrText)), L"4");
+  DestroyWindow(parent);
+  EXPECT_EQ(window->Handle(), nullptr);
+  rig.pane.SetHrTextProp(L"6");
+  window.reset();
+}
+
+}  // namespace
+}  // namespace worldial

@@ -1,0 +1,331 @@
+#include "settings/frm_options_win32.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../unit/settings/options_test_fakes.h"
+#include "common/app_identity_win32.h"
+#include "common/dpi_win32.h"
+#include "common/unique_handle_win32.h"
+#include "settings/memory_settings_store.h"
+#include "settings/options_startup_entry.h"
+
+namespace worldial {
+namespace {
+
+using namespace options_ids;
+using namespace std::chrono_literals;
+
+bool WaitFor(const std::function<bool()>& condition) {
+  const auto limit = std::chrono::steady_clock::now() + 10s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The first top-level window of `thread` with the given class (and caption, when one is given).
+HWND FindThreadWindow(DWORD thread, const std::wstring& className, const wchar_t* caption = nullptr) {
+  struct Search {
+    const std::wstring& className;
+    const wchar_t* caption;
+    HWND found;
+  } search{className, caption, nullptr};
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (ClassOf(window) != s.className || (s.caption && TextOf(window) != s.caption)) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::optional<std::wstring> ReadRunValue() {
+  UniqueHKey key;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKeyPath, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) return {};
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExW(key.get(), kRunValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) {
+    return {};
+  }
+  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+  RegQueryValueExW(key.get(), kRunValueName, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size);
+  text.resize(wcsnlen(text.c_str(), text.size()));
+  return text;
+}
+
+void RestoreRunValue(const std::optional<std::wstring>& value) {
+  if (!value) {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKeyPath, kRunValueName);
+    return;
+  }
+  RegSetKeyValueW(HKEY_CURRENT_USER, kRunKeyPath, kRunValueName, REG_SZ, value->c_str(),
+                  static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+}
+
+HWND Control(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(Control(dialog, id)) != FALSE; }
+bool Checked(HWND dialog, int id) { return SendMessageW(Control(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void Click(HWND dialog, int id) { SendMessageW(Control(dialog, id), BM_CLICK, 0, 0); }
+LRESULT Slider(HWND dialog, UINT message, WPARAM wParam = 0) {
+  return SendMessageW(Control(dialog, kSliderTrans), message, wParam, 0);
+}
+
+// What the user does when choosing an entry of the pane-count list.
+void ChooseCount(HWND dialog, int count) {
+  HWND combo = Control(dialog, kCombo1);
+  SendMessageW(combo, CB_SETCURSEL, count - 1, 0);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+class OptionsDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { savedRunValue_ = ReadRunValue(); }
+  void TearDown() override { RestoreRunValue(savedRunValue_); }
+
+  // Shows the dialog on this thread while `drive` works it from another thread, as a user would.
+  // Returns when the dialog has closed; whatever `drive` leaves open is cancelled.
+  void ShowAndDrive(const std::function<void(HWND)>& drive) {
+    const DWORD uiThread = GetCurrentThreadId();
+    std::thread driver([&] {
+      HWND dialog = nullptr;
+      const bool shown = WaitFor([&] {
+        dialog = FindThreadWindow(uiThread, L"#32770", L"Options");
+        return dialog && IsWindowVisible(dialog);
+      });
+      EXPECT_TRUE(shown) << "no Options dialog appeared";
+      if (shown) drive(dialog);
+      if (HWND left = FindThreadWindow(uiThread, L"#32770", L"Options")) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+    });
+    ShowOptionsDialog(nullptr, store, panes, errors);
+    driver.join();
+  }
+
+  std::vector<std::wstring> journal;  // SetPaneCount calls
+  MemorySettingsStore store;
+  options_test::FakePanes panes{6, journal};
+  options_test::ScriptedReporter errors;
+
+ private:
+  std::optional<std::wstring> savedRunValue_;
+};
+
+TEST_F(OptionsDialogTest, OpensWithTheStoredStateInItsLayoutAndTheCloseBoxSavesNothing) {
+  store.SaveSetting(keys::kTranslucent, L"1");
+  store.SaveSetting(keys::kTranslucency, L"130");
+  panes.SetPaneCount(4);
+  journal.clear();
+  const auto storedBefore = store.Values();
+  const DWORD uiThread = GetCurrentThreadId();
+
+  ShowAndDrive([&](HWND dialog) {
+    const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    const int dpi = WindowDpi(dialog);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(6150, dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(2850, dpi));
+
+    // Controls in focus order, with their texts and places (in twips; the list's height is its dropped one).
+    struct Expected {
+      int id;
+      const wchar_t* text;
+      TwipsRect rect;
+    };
+    const Expected expected[] = {
+        {kCmdOK, L"OK", {2490, 2295, 1095, 375}},
+        {kCmdCancel, L"Cancel", {3720, 2295, 1095, 375}},
+        {kCmdApply, L"Apply", {4920, 2280, 1095, 375}},
+        {kCheck1, L"Start on system startup to tray", {3840, 120, 1815, 495}},
+        {kCombo1, L"4", {2640, 120, 735, 0}},
+        {kLabel1, L"Set the number of time panes you want to be displayed:", {120, 120, 2415, 495}},
+        {kLabel2,
+         L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost.",
+         {120, 720, 3375, 615}},
+        {kCheckTrans,
+         L"Enable Worldial to show up as a translucent window (Windows 2000 only)",
+         {120, 1560, 2415, 615}},
+        {kSliderTrans, L"", {2760, 1680, 3135, 495}},
+    };
+    HWND child = GetWindow(dialog, GW_CHILD);
+    for (const Expected& control : expected) {
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(GetDlgCtrlID(child), control.id);
+      EXPECT_EQ(TextOf(child), control.text);
+      RECT rect{};
+      GetWindowRect(child, &rect);
+      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+      EXPECT_EQ(rect.left, TwipsToPixels(control.rect.left, dpi)) << control.id;
+      EXPECT_EQ(rect.top, TwipsToPixels(control.rect.top, dpi)) << control.id;
+      EXPECT_EQ(rect.right - rect.left, TwipsToPixels(control.rect.width, dpi)) << control.id;
+      if (control.id != kCombo1) {
+        EXPECT_EQ(rect.bottom - rect.top, TwipsToPixels(control.rect.height, dpi)) << control.id;
+      }
+      child = GetWindow(child, GW_HWNDNEXT);
+    }
+
+    // The stored state, with OK and Apply disabled and the focus on Cancel.
+    EXPECT_FALSE(Checked(dialog, kCheck1));
+    EXPECT_TRUE(Enabled(dialog, kCheckTrans));
+    EXPECT_TRUE(Checked(dialog, kCheckTrans));
+    EXPECT_TRUE(Enabled(dialog, kSliderTrans));
+    EXPECT_EQ(Slider(dialog, TBM_GETPOS), 130);
+    EXPECT_FALSE(Enabled(dialog, kCmdOK));
+    EXPECT_FALSE(Enabled(dialog, kCmdApply));
+    GUITHREADINFO focus{};
+    focus.cbSize = sizeof(focus);
+    GetGUIThreadInfo(uiThread, &focus);
+    EXPECT_EQ(focus.hwndFocus, Control(dialog, kCmdCancel));
+
+    // The list: selection only, "1" to "12", all twelve visible when dropped.
+    HWND combo = Control(dialog, kCombo1);
+    EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+    ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 12);
+    for (int i = 0; i < 12; ++i) {
+      wchar_t entry[8] = {};
+      SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
+      EXPECT_EQ(std::wstring(entry), std::to_wstring(i + 1));
+    }
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof(parts);
+    GetComboBoxInfo(combo, &parts);
+    RECT list{};
+    GetClientRect(parts.hwndList, &list);
+    EXPECT_GE(list.bottom, 12 * SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+
+    // The slider: 55..255, steps 1 and 25, ticks on 55, 80, ... 255, and its tooltip.
+    EXPECT_EQ(Slider(dialog, TBM_GETRANGEMIN), 55);
+    EXPECT_EQ(Slider(dialog, TBM_GETRANGEMAX), 255);
+    EXPECT_EQ(Slider(dialog, TBM_GETLINESIZE), 1);
+    EXPECT_EQ(Slider(dialog, TBM_GETPAGESIZE), 25);
+    EXPECT_EQ(GetWindowLongW(Control(dialog, kSliderTrans), GWL_STYLE) & TBS_ENABLESELRANGE, 0);
+    ASSERT_EQ(Slider(dialog, TBM_GETNUMTICS), 9);  // the two ends and seven between
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Slider(dialog, TBM_GETTIC, i), 80 + 25 * i);
+    HWND tip = FindThreadWindow(uiThread, TOOLTIPS_CLASSW);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(GetWindow(tip, GW_OWNER), dialog);
+    wchar_t tipText[80] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(dialog, kSliderTrans));
+    tool.lpszText = tipText;
+    SendMessageW(tip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(tipText, L"The higher this is set, the more opaque the window will be");
+
+    PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+  });
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(store.Values(), storedBefore);
+}
+
+TEST_F(OptionsDialogTest, ApplySetsTheChosenCountAndSavesTranslucencyThenOkCloses) {
+  bool openAfterApply = false;
+  bool okAndApplyAfterApply = false;
+  std::vector<std::wstring> journalAfterApply;
+  ShowAndDrive([&](HWND dialog) {
+    ChooseCount(dialog, 9);
+    EXPECT_TRUE(Enabled(dialog, kCmdOK));
+    EXPECT_TRUE(Enabled(dialog, kCmdApply));
+    Click(dialog, kCheckTrans);
+    Slider(dialog, WM_KEYDOWN, VK_PRIOR);  // one page down from 255
+    Click(dialog, kCmdApply);
+    openAfterApply = IsWindowVisible(dialog) != FALSE;
+    okAndApplyAfterApply = Enabled(dialog, kCmdOK) && Enabled(dialog, kCmdApply);
+    journalAfterApply = journal;
+    Click(dialog, kCmdOK);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+  });
+  EXPECT_TRUE(openAfterApply);
+  EXPECT_TRUE(okAndApplyAfterApply);
+  EXPECT_EQ(journalAfterApply, (std::vector<std::wstring>{L"SetPaneCount 9"}));
+  EXPECT_EQ(journal, (std::vector<std::wstring>{L"SetPaneCount 9", L"SetPaneCount 9"}));
+  EXPECT_EQ(store.GetSetting(keys::kTranslucent, L""), L"1");
+  EXPECT_EQ(store.GetSetting(keys::kTranslucency, L""), L"230");
+}
+
+TEST_F(OptionsDialogTest, TheStartBoxSwitchesTheRunEntryAtOnce) {
+  const std::wstring command = L"\"" + ProgramFolder() + L"\\worldial.exe\" /registrystart";
+  RestoreRunValue(std::nullopt);
+
+  // Ticking writes the entry at once, and Cancel keeps it.
+  std::optional<std::wstring> afterTicking;
+  ShowAndDrive([&](HWND dialog) {
+    Click(dialog, kCheck1);
+    afterTicking = ReadRunValue();
+    EXPECT_TRUE(Enabled(dialog, kCmdOK));
+    Click(dialog, kCmdCancel);
+  });
+  EXPECT_EQ(afterTicking, command);
+  EXPECT_EQ(ReadRunValue(), command);
+  EXPECT_EQ(store.GetSetting(keys::kSysStart, L""), L"1");
+
+  // The next opening writes the entry again (the program may have moved); unticking deletes it.
+  RestoreRunValue(std::nullopt);
+  std::optional<std::wstring> afterOpening;
+  bool tickedAtOpening = false;
+  bool okAtOpening = true;
+  std::optional<std::wstring> afterUnticking;
+  ShowAndDrive([&](HWND dialog) {
+    afterOpening = ReadRunValue();
+    tickedAtOpening = Checked(dialog, kCheck1);
+    okAtOpening = Enabled(dialog, kCmdOK);
+    Click(dialog, kCheck1);
+    afterUnticking = ReadRunValue();
+    Click(dialog, kCmdCancel);
+  });
+  EXPECT_EQ(afterOpening, command);
+  EXPECT_TRUE(tickedAtOpening);
+  EXPECT_FALSE(okAtOpening);
+  EXPECT_FALSE(afterUnticking.has_value());
+  EXPECT_EQ(store.GetSetting(keys::kSysStart, L""), L"0");
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(OptionsDialogTest, EnterDoesNotPressOkAndEscapeClosesWithoutSaving) {
+  ShowAndDrive([&](HWND dialog) {
+    ChooseCount(dialog, 3);
+    Click(dialog, kCheckTrans);
+    Slider(dialog, WM_KEYDOWN, VK_PRIOR);
+    ASSERT_TRUE(Enabled(dialog, kCmdOK));
+    // Keys go through the dialog's own message loop, in order: Enter, then Escape.
+    HWND combo = Control(dialog, kCombo1);
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+    PostMessageW(combo, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(combo, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+  });
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(store.Values().empty());
+}
+
+}  // namespace
+}  // namespace worldial

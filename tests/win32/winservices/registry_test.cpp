@@ -1,0 +1,138 @@
+#include "winservices/registry_win32.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace worldial::Registry {
+namespace {
+
+using namespace std::string_literals;
+
+// Every test works below its own scratch key, which goes again afterwards.
+class RegistryTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\WorldialTests");  // only when nothing else is left in it
+  }
+
+  // Stores raw data of any type, bypassing the module.
+  void StoreRaw(const std::wstring& name, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  // Stores exactly these characters: the platform adds a terminator that the caller seems to have
+  // forgotten when a NUL follows the data, so something else follows it here.
+  void StoreText(const std::wstring& name, const std::wstring& data) {
+    const std::wstring guarded = data + L'X';
+    StoreRaw(name, REG_SZ, guarded.data(), static_cast<DWORD>(data.size() * sizeof(wchar_t)));
+  }
+
+  // The type and size as stored; type REG_NONE when the value is missing.
+  std::pair<DWORD, DWORD> Stored(const std::wstring& keyPath, const std::wstring& name) {
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, keyPath.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
+                     &size) != ERROR_SUCCESS) {
+      return {REG_NONE, 0};
+    }
+    return {type, size};
+  }
+
+  bool KeyExists(const std::wstring& keyPath) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+  }
+
+  RegistryValue Read(const std::wstring& name, const RegistryValue& defaultValue = std::monostate{}) {
+    return RegReadValue(HKEY_CURRENT_USER, path_, name, defaultValue);
+  }
+
+  const std::wstring path_ = L"Software\\WorldialTests\\Services" + std::to_wstring(GetCurrentProcessId());
+};
+
+TEST_F(RegistryTest, WriteCreatesTheWholePathAndStoresTerminatedText) {
+  const std::wstring deep = path_ + L"\\One\\Two";
+  EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, deep, L"Name", L"abc"), ERROR_SUCCESS);
+  EXPECT_EQ(Stored(deep, L"Name"), std::make_pair(DWORD{REG_SZ}, DWORD{4 * sizeof(wchar_t)}));
+  EXPECT_EQ(RegReadValue(HKEY_CURRENT_USER, deep, L"Name", int32_t{5}), RegistryValue(L"abc"s));
+
+  EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, deep, L"Name", L"zone \u00e9t\u00e9"), ERROR_SUCCESS);  // overwrites
+  EXPECT_EQ(RegReadValue(HKEY_CURRENT_USER, deep, L"Name", int32_t{5}), RegistryValue(L"zone \u00e9t\u00e9"s));
+
+  EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"", L"default"), ERROR_SUCCESS);  // the key's own value
+  EXPECT_EQ(Read(L""), RegistryValue(L"default"s));
+}
+
+TEST_F(RegistryTest, EmptyTextIsStoredAsOneNul) {
+  EXPECT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"Empty", L""), ERROR_SUCCESS);
+  EXPECT_EQ(Stored(path_, L"Empty"), std::make_pair(DWORD{REG_SZ}, DWORD{sizeof(wchar_t)}));
+  EXPECT_EQ(Read(L"Empty", L"default"s), RegistryValue(L""s));
+}
+
+TEST_F(RegistryTest, WriteReportsTheStatusOfAFailedCreate) {
+  const HKEY noRoot = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x1234));
+  EXPECT_NE(RegWriteString(noRoot, L"Software\\WorldialTests", L"Name", L"abc"), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, DwordIsReadAsANumber) {
+  const DWORD seven = 7;
+  const DWORD allBits = 0xFFFFFFFFu;
+  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
+  StoreRaw(L"AllBits", REG_DWORD, &allBits, sizeof(allBits));
+  EXPECT_EQ(Read(L"Seven", L"7"s), RegistryValue(int32_t{7}));
+  EXPECT_EQ(Read(L"AllBits"), RegistryValue(int32_t{-1}));
+}
+
+TEST_F(RegistryTest, AnythingUnreadableGivesTheDefaultUnchanged) {
+  const BYTE bytes[] = {1, 2, 3, 4};
+  StoreRaw(L"Binary", REG_BINARY, bytes, sizeof(bytes));
+  const std::wstring expandable = L"%TEMP%";
+  StoreRaw(L"Expandable", REG_EXPAND_SZ, expandable.c_str(), static_cast<DWORD>((expandable.size() + 1) * 2));
+  const RegistryValue defaults[] = {std::monostate{}, L"fallback"s, int32_t{-3}};
+  for (const auto& fallback : defaults) {
+    EXPECT_EQ(RegReadValue(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Name", fallback), fallback);
+    EXPECT_EQ(Read(L"Missing", fallback), fallback);
+    EXPECT_EQ(Read(L"Binary", fallback), fallback);
+    EXPECT_EQ(Read(L"Expandable", fallback), fallback);
+  }
+  EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
+}
+
+TEST_F(RegistryTest, TextKeepsTrailingSpacesOnlyBeforeItsNulAndEndsAtTheFirstNul) {
+  const struct {
+    std::wstring data;  // stored as is, without an added terminator
+    std::wstring expected;
+  } cases[] = {
+      {L"abc\0"s, L"abc"s},        {L"abc"s, L"abc"s},           {L"ab  \0"s, L"ab  "s},
+      {L"ab  "s, L"ab"s},          {L"ab\0cd\0"s, L"ab"s},       {L"\0junk"s, L""s},
+      {L"   "s, L""s},             {L""s, L""s},                 {L" lead\0"s, L" lead"s},
+  };
+  for (const auto& c : cases) {
+    StoreText(L"Text", c.data);
+    EXPECT_EQ(Read(L"Text", int32_t{0}), RegistryValue(c.expected)) << testing::PrintToString(c.data);
+  }
+}
+
+TEST_F(RegistryTest, DeleteRemovesOneValueAndCreatesNothing) {
+  ASSERT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"Gone", L"x"), ERROR_SUCCESS);
+  ASSERT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"Kept", L"y"), ERROR_SUCCESS);
+
+  EXPECT_EQ(RegDeleteValueAt(HKEY_CURRENT_USER, path_, L"Gone"), ERROR_SUCCESS);
+  EXPECT_EQ(Read(L"Gone", int32_t{1}), RegistryValue(int32_t{1}));
+  EXPECT_EQ(Read(L"Kept"), RegistryValue(L"y"s));
+
+  EXPECT_EQ(RegDeleteValueAt(HKEY_CURRENT_USER, path_, L"Gone"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteValueAt(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Gone"), ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));
+}
+
+}  // namespace
+}  // namespace worldial::Registry
