@@ -50,7 +50,8 @@ DWORD ProgramBesideLauncher(std::wstring& path) {
     return error != ERROR_SUCCESS ? error : ERROR_BAD_PATHNAME;
   }
   const std::size_t slash = own.find_last_of(L'\\');
-  if (slash == std::wstring::npos) return ERROR_BAD_PATHNAME;  // never a relative path: it would name the working folder
+  // Never a relative path: that would name a file in the working folder.
+  if (slash == std::wstring::npos) return ERROR_BAD_PATHNAME;
   path = own.substr(0, slash + 1) + kProgramFile;
   return ERROR_SUCCESS;
 }

@@ -15,7 +15,7 @@ constexpr wchar_t kUnsavedTitle[] = L"Worldial - Settings Will Be Saved On Exit"
 
 }  // namespace
 
-Form1::Form1(const Services& services) : services_(services), view_(services.view) {}
+Form1::Form1(Form1View& view, const Form1Services& services) : view_(view), services_(services) {}
 
 Form1::~Form1() = default;
 

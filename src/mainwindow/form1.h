@@ -25,19 +25,19 @@ inline constexpr uint32_t kSysCommandMinimize = 0xF020;  // SC_MINIMIZE
 inline constexpr uint32_t kTrayDoubleClick = 0x203;      // WM_LBUTTONDBLCLK
 inline constexpr uint32_t kTrayRightButtonUp = 0x205;    // WM_RBUTTONUP
 
+// What the main window's rules use besides the window itself.
+struct Form1Services {
+  SettingsStore& store;
+  ErrorReporter& errors;
+  UserPrompts& prompts;
+  const Clock& clock;
+  const LocaleFormats& formats;
+  SettingsTransfer& transfer;
+};
+
 class Form1 : public PaneHost, public PaneSettingsOwner {
  public:
-  struct Services {
-    Form1View& view;
-    SettingsStore& store;
-    ErrorReporter& errors;
-    UserPrompts& prompts;
-    const Clock& clock;
-    const LocaleFormats& formats;
-    SettingsTransfer& transfer;
-  };
-
-  explicit Form1(const Services& services);
+  Form1(Form1View& view, const Form1Services& services);
   ~Form1() override;
 
   // Life cycle.
@@ -84,8 +84,8 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void HideToTray();
   void RestoreFromTray();
 
-  Services services_;
   Form1View& view_;
+  Form1Services services_;
   std::vector<std::unique_ptr<DisplayControl>> panes_;
   int16_t lastPaneIndex_ = 0;
   bool trayBusy_ = false;

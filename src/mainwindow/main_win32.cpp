@@ -26,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SystemTextCodec codec;
   Win32SettingsFileSystem files;
   SettingsTransfer transfer(store, prompts, files, codec);
-  MainWindow mainWindow(MainWindow::Services{store, errors, prompts, clock, formats, transfer});
+  MainWindow mainWindow(Form1Services{store, errors, prompts, clock, formats, transfer});
   mainWindow.Create();
   errors.SetOwner(mainWindow.Handle());
   prompts.SetOwner(mainWindow.Handle());

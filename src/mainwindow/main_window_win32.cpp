@@ -38,10 +38,7 @@ UniqueIcon LoadIconSized(int id, int size) {
 
 }  // namespace
 
-MainWindow::MainWindow(const Services& services)
-    : services_(services),
-      form_(Form1::Services{*this, services.store, services.errors, services.prompts, services.clock,
-                            services.formats, services.transfer}) {}
+MainWindow::MainWindow(const Form1Services& services) : services_(services), form_(*this, services) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -159,7 +156,8 @@ void MainWindow::OnCommand(int id) {
     case IDM_OPTIONS: ShowOptions(); break;
     case IDM_SAVE_NOW: form_.SaveNow(); break;
     case IDM_TOPMOST:
-      if (GetMenuState(menu_, IDM_TOPMOST, MF_BYCOMMAND) & MF_DISABLED) break;
+      // A greyed item is disabled too; some systems report it with MF_GRAYED alone.
+      if (GetMenuState(menu_, IDM_TOPMOST, MF_BYCOMMAND) & (MF_DISABLED | MF_GRAYED)) break;
       form_.TopmostClick();
       break;
     case IDM_SHOW: form_.ShowCheckClick(); break;

@@ -19,16 +19,7 @@ namespace worldial {
 
 class MainWindow final : public Form1View, public ISubclass {
  public:
-  struct Services {
-    SettingsStore& store;
-    ErrorReporter& errors;
-    UserPrompts& prompts;
-    const Clock& clock;
-    const LocaleFormats& formats;
-    SettingsTransfer& transfer;
-  };
-
-  explicit MainWindow(const Services& services);
+  explicit MainWindow(const Form1Services& services);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -94,7 +85,7 @@ class MainWindow final : public Form1View, public ISubclass {
   UINT MenuId(MenuItem item) const;
   void FailedUnexpectedly(const std::wstring& handler, const AppError& error);
 
-  Services services_;
+  Form1Services services_;
   HWND window_ = nullptr;
   HMENU menu_ = nullptr;  // owned by the window
   HACCEL accelerators_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_doubles.h"
+
 namespace worldial {
 namespace {
 
@@ -24,18 +26,8 @@ TEST(AddMinutes, MovesAcrossDaysMonthsYearsAndLeapDays) {
   for (const auto& c : cases) EXPECT_EQ(AddMinutes(c.from, c.minutes), c.to);
 }
 
-class FakeFormats : public LocaleFormats {
- public:
-  std::wstring ShortDate(const LocalDateTime& t) const override {
-    return std::to_wstring(t.day) + L"/" + std::to_wstring(t.month) + L"/" + std::to_wstring(t.year);
-  }
-  std::wstring LongTime(const LocalDateTime& t) const override {
-    return std::to_wstring(t.hour) + L":" + std::to_wstring(t.minute) + L":" + std::to_wstring(t.second);
-  }
-};
-
 TEST(GeneralDateText, ShowsTheDateAloneOnlyAtMidnightExactly) {
-  const FakeFormats formats;
+  const test_doubles::FakeFormats formats(test_doubles::FakeFormats::Style::DayFirst);
   EXPECT_EQ(GeneralDateText({2026, 12, 17, 0, 0, 0}, formats), L"17/12/2026");
   EXPECT_EQ(GeneralDateText({2026, 12, 17, 0, 0, 1}, formats), L"17/12/2026 0:0:1");
   EXPECT_EQ(GeneralDateText({2026, 12, 17, 17, 5, 9}, formats), L"17/12/2026 17:5:9");

@@ -10,7 +10,7 @@
 
 #include "mainwindow/form1_view.h"
 
-namespace worldial::testing {
+namespace worldial::form1_test {
 
 class FakeForm1View : public Form1View {
  public:
@@ -106,4 +106,4 @@ class FakeForm1View : public Form1View {
   std::function<void()> duringPopup;
 };
 
-}  // namespace worldial::testing
+}  // namespace worldial::form1_test

@@ -2,7 +2,7 @@
 
 #include "form1_fixture.h"
 
-namespace worldial::testing {
+namespace worldial::form1_test {
 namespace {
 
 struct Loaded : Form1Fixture {
@@ -226,4 +226,4 @@ TEST(Form1Tray, RefusedIconKeepsTheWindowAndShellRestartAddsItAgain) {
 }
 
 }  // namespace
-}  // namespace worldial::testing
+}  // namespace worldial::form1_test

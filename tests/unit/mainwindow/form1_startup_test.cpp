@@ -3,7 +3,7 @@
 #include "form1_fixture.h"
 #include "mainwindow/command_line.h"
 
-namespace worldial::testing {
+namespace worldial::form1_test {
 namespace {
 
 TEST(Form1Startup, EmptyStoreGivesSixDefaultPanesVisibleOpaqueAndPlainTitle) {
@@ -90,7 +90,7 @@ TEST(Form1Startup, BadStoredNumbersAreReportedAndTheChoiceDecides) {
     f.errors.choice = kChoiceIgnore;
     f.store.SaveSetting(L"NumPanes", L"six");
     f.form.Load(L"");
-    EXPECT_EQ(f.errors.reports, (std::vector<std::wstring>{L"13 Form1.Form1_Load"}));
+    EXPECT_EQ(f.errors.Summaries(), (std::vector<std::wstring>{L"13 Form1.Form1_Load"}));
     EXPECT_EQ(f.form.PaneCount(), 1);
     EXPECT_EQ(f.form.Pane(0).ZoneTitleProp(), L"Zone 1");
   }
@@ -106,8 +106,8 @@ TEST(Form1Startup, BadStoredNumbersAreReportedAndTheChoiceDecides) {
     f.errors.choice = kChoiceAbort;
     f.store.SaveSetting(L"NumPanes", L"99999");
     f.form.Load(L"");
-    EXPECT_EQ(f.errors.reports, (std::vector<std::wstring>{L"6 Form1.Form1_Load"}));
-    EXPECT_TRUE(f.errors.ended);
+    EXPECT_EQ(f.errors.Summaries(), (std::vector<std::wstring>{L"6 Form1.Form1_Load"}));
+    EXPECT_TRUE(f.errors.Ended());
   }
   {
     Form1Fixture f;
@@ -115,7 +115,7 @@ TEST(Form1Startup, BadStoredNumbersAreReportedAndTheChoiceDecides) {
     f.store.SaveSetting(L"Translucent", L"1");
     f.store.SaveSetting(L"Translucency", L"256");
     f.form.Load(L"");
-    EXPECT_EQ(f.errors.reports, (std::vector<std::wstring>{L"6 Form1.Form1_Load"}));
+    EXPECT_EQ(f.errors.Summaries(), (std::vector<std::wstring>{L"6 Form1.Form1_Load"}));
     EXPECT_FALSE(f.view.alpha.has_value());
   }
 }
@@ -174,4 +174,4 @@ TEST(CommandLine, ArgumentTextFollowsTheProgramPath) {
 }
 
 }  // namespace
-}  // namespace worldial::testing
+}  // namespace worldial::form1_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,64 @@ namespace {
 
 using pane_test::PaneRig;
 
+// One of a pane's two offset boxes with its spinner, so that one check serves both.
+struct OffsetBox {
+  void (DisplayControl::*write)(const std::wstring&);
+  void (DisplayControl::*typed)(const std::wstring&);
+  void (DisplayControl::*spinnerMoved)(int16_t);
+  int16_t (DisplayControl::*value)() const;
+  const std::wstring& (DisplayControl::*text)() const;
+  const wchar_t* changeRule;  // the name its failures are reported under
+};
+
+const OffsetBox kHourBox{.write = &DisplayControl::SetHrTextProp,
+                         .typed = &DisplayControl::HrTextTyped,
+                         .spinnerMoved = &DisplayControl::HourSpinnerMoved,
+                         .value = &DisplayControl::HourValue,
+                         .text = &DisplayControl::HrTextProp,
+                         .changeRule = L"HrText_Change"};
+const OffsetBox kMinuteBox{.write = &DisplayControl::SetMinTextProp,
+                           .typed = &DisplayControl::MinTextTyped,
+                           .spinnerMoved = &DisplayControl::MinuteSpinnerMoved,
+                           .value = &DisplayControl::MinuteValue,
+                           .text = &DisplayControl::MinTextProp,
+                           .changeRule = L"MinText_Change"};
+
 // Puts the pane at a known value with its box showing it in plain form.
-void StartAtHour(DisplayControl& pane, int16_t value) {
-  pane.SetHrTextProp(std::to_wstring(value));
-  ASSERT_EQ(pane.HourValue(), value);
+void StartAt(DisplayControl& pane, const OffsetBox& box, int16_t value) {
+  (pane.*box.write)(std::to_wstring(value));
+  ASSERT_EQ((pane.*box.value)(), value);
 }
 
-void StartAtMinute(DisplayControl& pane, int16_t value) {
-  pane.SetMinTextProp(std::to_wstring(value));
-  ASSERT_EQ(pane.MinuteValue(), value);
+// Each case types the texts in order into the box of a pane at `start`.
+struct TypingCase {
+  int16_t start;
+  std::vector<std::wstring> texts;
+  int16_t value;
+  std::wstring box;
+  int32_t reported = 0;  // error number handed to HandleError, 0 for none
+};
+
+void ExpectTyping(const OffsetBox& box, std::span<const TypingCase> cases) {
+  for (const auto& c : cases) {
+    PaneRig rig;
+    StartAt(rig.pane, box, c.start);
+    for (const auto& text : c.texts) (rig.pane.*box.typed)(text);
+    std::wstring trace = L"start " + std::to_wstring(c.start) + L", last text \"" + c.texts.back() + L"\"";
+    EXPECT_EQ((rig.pane.*box.value)(), c.value) << trace;
+    EXPECT_EQ((rig.pane.*box.text)(), c.box) << trace;
+    if (c.reported == 0) {
+      EXPECT_TRUE(rig.reporter.reports.empty()) << trace;
+      continue;
+    }
+    ASSERT_EQ(rig.reporter.reports.size(), 1u) << trace;
+    const auto& report = rig.reporter.reports[0];
+    EXPECT_EQ(report.number, c.reported) << trace;
+    EXPECT_EQ(report.description, c.reported == kErrorOverflow ? L"Overflow" : L"Type mismatch") << trace;
+    EXPECT_EQ(report.line, 0) << trace;
+    EXPECT_EQ(report.module, L"DisplayControl") << trace;
+    EXPECT_EQ(report.proc, box.changeRule) << trace;
+  }
 }
 
 TEST(DisplayControl, NewPaneIsEmptyAtMinusTwelve) {
@@ -34,16 +84,8 @@ TEST(DisplayControl, NewPaneIsEmptyAtMinusTwelve) {
   EXPECT_EQ(rig.pane.TimeLabel(), L"");
 }
 
-// Each case types or writes the texts in order into the hour box of a pane at `start`.
-struct HourCase {
-  int16_t start;
-  std::vector<std::wstring> texts;
-  int16_t value;
-  std::wstring box;
-};
-
 TEST(DisplayControl, HourTextRule) {
-  const HourCase cases[] = {
+  const TypingCase cases[] = {
       {5, {L""}, 0, L"0"},                // clearing writes the new value back
       {0, {L""}, 0, L""},                 // ...unless the value does not change
       {3, {L"-"}, 3, L"-"},               // a lone minus keeps the value
@@ -66,15 +108,7 @@ TEST(DisplayControl, HourTextRule) {
       {3, {L"12345"}, 0, L"0"},           // cut to "123", which is out of range
       {3, {L"2.5"}, 0, L"0"},
   };
-  for (const auto& c : cases) {
-    PaneRig rig;
-    StartAtHour(rig.pane, c.start);
-    for (const auto& text : c.texts) rig.pane.HrTextTyped(text);
-    std::wstring trace = L"start " + std::to_wstring(c.start) + L", last text \"" + c.texts.back() + L"\"";
-    EXPECT_EQ(rig.pane.HourValue(), c.value) << trace;
-    EXPECT_EQ(rig.pane.HrTextProp(), c.box) << trace;
-    EXPECT_TRUE(rig.reporter.reports.empty()) << trace;
-  }
+  ExpectTyping(kHourBox, cases);
 }
 
 TEST(DisplayControl, HourTextWriteCutsToThreeCharacters) {
@@ -97,16 +131,8 @@ TEST(DisplayControl, NewPaneWrittenMinusKeepsMinusTwelve) {
   EXPECT_EQ(rig.pane.TimeLabel(), L"2024-03-01");  // 12:00:00 minus 12 hours is midnight
 }
 
-struct MinuteCase {
-  int16_t start;
-  std::vector<std::wstring> texts;
-  int16_t value;
-  std::wstring box;
-  int32_t reported;  // error number handed to HandleError, 0 for none
-};
-
 TEST(DisplayControl, MinuteTextRule) {
-  const MinuteCase cases[] = {
+  const TypingCase cases[] = {
       {5, {L""}, 0, L"0", 0},
       {0, {L""}, 0, L"", 0},
       {5, {L"30"}, 30, L"30", 0},
@@ -123,35 +149,17 @@ TEST(DisplayControl, MinuteTextRule) {
       {5, {L"99999"}, 5, L"99999", kErrorOverflow},
       {5, {L"-40000"}, 5, L"-40000", kErrorOverflow},
   };
-  for (const auto& c : cases) {
-    PaneRig rig;
-    StartAtMinute(rig.pane, c.start);
-    for (const auto& text : c.texts) rig.pane.MinTextTyped(text);
-    std::wstring trace = L"start " + std::to_wstring(c.start) + L", last text \"" + c.texts.back() + L"\"";
-    EXPECT_EQ(rig.pane.MinuteValue(), c.value) << trace;
-    EXPECT_EQ(rig.pane.MinTextProp(), c.box) << trace;
-    if (c.reported == 0) {
-      EXPECT_TRUE(rig.reporter.reports.empty()) << trace;
-      continue;
-    }
-    ASSERT_EQ(rig.reporter.reports.size(), 1u) << trace;
-    const auto& report = rig.reporter.reports[0];
-    EXPECT_EQ(report.number, c.reported) << trace;
-    EXPECT_EQ(report.description, c.reported == kErrorOverflow ? L"Overflow" : L"Type mismatch") << trace;
-    EXPECT_EQ(report.line, 0) << trace;
-    EXPECT_EQ(report.module, L"DisplayControl") << trace;
-    EXPECT_EQ(report.proc, L"MinText_Change") << trace;
-  }
+  ExpectTyping(kMinuteBox, cases);
 }
 
 TEST(DisplayControl, MinuteFailureIsReportedAfterAutoSaveAndFollowsTheChoice) {
   for (const int32_t choice : {kChoiceAbort, kChoiceIgnore, kChoiceNone}) {
     PaneRig rig;
-    StartAtMinute(rig.pane, 20);
+    StartAt(rig.pane, kMinuteBox, 20);
     rig.log.clear();
     rig.reporter.choice = choice;
     rig.pane.SetMinTextProp(L"x");
-    EXPECT_EQ(rig.log, (pane_test::CallLog{L"AutoSaveMsgOn", L"HandleError"})) << choice;
+    EXPECT_EQ(rig.log, (test_doubles::CallLog{L"AutoSaveMsgOn", L"HandleError"})) << choice;
     EXPECT_EQ(rig.reporter.endCalls, choice == kChoiceAbort ? 1 : 0) << choice;
     EXPECT_EQ(rig.pane.MinuteValue(), 20) << choice;
   }
@@ -232,26 +240,19 @@ TEST(DisplayControl, UnchangedTextsAndValuesRunNothing) {
 
 TEST(DisplayControl, SpinnersStopAtTheirEnds) {
   struct Case {
-    bool hour;
+    const OffsetBox& box;
     int16_t start, moved, value;
   };
   const Case cases[] = {
-      {true, 24, 25, 24}, {true, -24, -25, -24}, {true, 0, 1000, 24},   {true, 23, 24, 24},
-      {false, 59, 60, 59}, {false, 0, -1, 0},    {false, 30, -500, 0}, {false, 1, 0, 0},
+      {kHourBox, 24, 25, 24},   {kHourBox, -24, -25, -24}, {kHourBox, 0, 1000, 24},   {kHourBox, 23, 24, 24},
+      {kMinuteBox, 59, 60, 59}, {kMinuteBox, 0, -1, 0},    {kMinuteBox, 30, -500, 0}, {kMinuteBox, 1, 0, 0},
   };
   for (const auto& c : cases) {
     PaneRig rig;
-    if (c.hour) {
-      StartAtHour(rig.pane, c.start);
-      rig.pane.HourSpinnerMoved(c.moved);
-      EXPECT_EQ(rig.pane.HourValue(), c.value) << c.moved;
-      EXPECT_EQ(rig.pane.HrTextProp(), std::to_wstring(c.value)) << c.moved;
-    } else {
-      StartAtMinute(rig.pane, c.start);
-      rig.pane.MinuteSpinnerMoved(c.moved);
-      EXPECT_EQ(rig.pane.MinuteValue(), c.value) << c.moved;
-      EXPECT_EQ(rig.pane.MinTextProp(), std::to_wstring(c.value)) << c.moved;
-    }
+    StartAt(rig.pane, c.box, c.start);
+    (rig.pane.*c.box.spinnerMoved)(c.moved);
+    EXPECT_EQ((rig.pane.*c.box.value)(), c.value) << c.moved;
+    EXPECT_EQ((rig.pane.*c.box.text)(), std::to_wstring(c.value)) << c.moved;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_doubles.h"
 #include "options_test_fakes.h"
 #include "settings/memory_settings_store.h"
 
@@ -14,7 +15,7 @@ namespace worldial {
 namespace {
 
 using options_test::FakePanes;
-using options_test::ScriptedReporter;
+using test_doubles::ScriptedReporter;
 
 // The dialog's controls, starting in their state when created.
 class FakeOptionsView : public OptionsView {
@@ -210,10 +211,10 @@ TEST_P(StartWithSystemFailureTest, IsReportedAndTheChoiceIsCarriedOut) {
   Open();
   startupEntry.fail = true;
   rules.Check1Click(true);
-  EXPECT_EQ(errors.reports, (Journal{L"13 frmOptions.Check1_Click"}));
+  EXPECT_EQ(errors.Summaries(), (Journal{L"13 frmOptions.Check1_Click"}));
   EXPECT_EQ(store.GetSetting(keys::kSysStart, L""), L"1");  // saved before the failing step
   EXPECT_EQ(view.okAndApplyEnabled, GetParam() == kChoiceIgnore);
-  EXPECT_EQ(errors.ended, GetParam() == kChoiceAbort);
+  EXPECT_EQ(errors.Ended(), GetParam() == kChoiceAbort);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StartWithSystemFailureTest,

@@ -1,5 +1,4 @@
-// Test doubles shared by the Options dialog's unit and Win32 tests: a main window that records
-// SetPaneCount, and an error reporter that answers every report with one choice.
+// A main window that records SetPaneCount, shared by the Options dialog's unit and Win32 tests.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "errors/error_reporter.h"
 #include "settings/pane_settings_owner.h"
 
 namespace worldial::options_test {
@@ -29,23 +27,6 @@ class FakePanes : public PaneSettingsOwner {
  private:
   int count_;
   std::vector<std::wstring>& journal_;
-};
-
-class ScriptedReporter : public ErrorReporter {
- public:
-  explicit ScriptedReporter(int32_t choice = kChoiceNone) : choice_(choice) {}
-  int32_t HandleError(int32_t number, const std::wstring&, int16_t, const std::wstring& module,
-                      const std::wstring& proc) override {
-    reports.push_back(std::to_wstring(number) + L" " + module + L"." + proc);
-    return choice_;
-  }
-  void EndProgramNow() override { ended = true; }
-
-  std::vector<std::wstring> reports;
-  bool ended = false;
-
- private:
-  int32_t choice_;
 };
 
 }  // namespace worldial::options_test

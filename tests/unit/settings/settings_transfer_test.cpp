@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_doubles.h"
 #include "errors/app_error.h"
 #include "settings/latin1_text_codec.h"
 #include "settings/memory_settings_file_system.h"
@@ -16,30 +17,9 @@
 namespace worldial {
 namespace {
 
-class FixedClock : public Clock {
- public:
-  LocalDateTime Now() const override { return {2024, 3, 1, 12, 0, 0}; }
-};
-
-class PlainFormats : public LocaleFormats {
- public:
-  std::wstring ShortDate(const LocalDateTime& t) const override { return std::to_wstring(t.day); }
-  std::wstring LongTime(const LocalDateTime& t) const override { return std::to_wstring(t.hour); }
-};
-
-class RecordingReporter : public ErrorReporter {
- public:
-  int32_t HandleError(int32_t number, const std::wstring&, int16_t, const std::wstring&, const std::wstring&) override {
-    reports.push_back(number);
-    return kChoiceNone;
-  }
-  void EndProgramNow() override {}
-  std::vector<int32_t> reports;
-};
-
 // Everything the window does, in order, as text: "SetPaneCount 3", "Busy", "Normal", "SaveNow",
 // "Message <text>|<caption>|<icon>" (the prompts write into the same journal).
-using Journal = std::vector<std::wstring>;
+using Journal = test_doubles::CallLog;
 
 // The main window as the settings commands see it, with real panes.
 class FakeWindow : public PaneSettingsOwner, public PaneHost {
@@ -86,7 +66,7 @@ class FakeWindow : public PaneSettingsOwner, public PaneHost {
   bool unsaved = false;
   bool busy = false;
   bool failSetPaneCount = false;
-  RecordingReporter reporter;
+  test_doubles::ScriptedReporter reporter;
 
  private:
   void Resize(int count) {
@@ -100,39 +80,9 @@ class FakeWindow : public PaneSettingsOwner, public PaneHost {
 
   SettingsStore& store_;
   Journal& journal_;
-  FixedClock clock_;
-  PlainFormats formats_;
+  test_doubles::FakeClock clock_;
+  test_doubles::FakeFormats formats_;
   std::vector<std::unique_ptr<DisplayControl>> panes_;
-};
-
-class ScriptedPrompts : public UserPrompts {
- public:
-  explicit ScriptedPrompts(Journal& journal) : journal_(journal) {}
-
-  bool AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon) override {
-    journal_.push_back(L"Ask " + Describe(text, caption, icon));
-    return answerYes;
-  }
-  void ShowMessage(const std::wstring& text, const std::wstring& caption, PromptIcon icon) override {
-    journal_.push_back(L"Message " + Describe(text, caption, icon));
-  }
-  std::optional<std::wstring> AskOpenFile(const std::wstring& description, const std::wstring& pattern) override {
-    journal_.push_back(L"Open " + description + L"|" + pattern);
-    return chosenFile;
-  }
-  std::optional<std::wstring> AskSaveFile(const std::wstring& description, const std::wstring& pattern) override {
-    journal_.push_back(L"Save " + description + L"|" + pattern);
-    return chosenFile;
-  }
-
-  bool answerYes = true;
-  std::optional<std::wstring> chosenFile = L"C:\\zones.wds";
-
- private:
-  static std::wstring Describe(const std::wstring& text, const std::wstring& caption, PromptIcon icon) {
-    return text + L"|" + caption + L"|" + std::to_wstring(static_cast<int>(icon));
-  }
-  Journal& journal_;
 };
 
 const std::wstring kPath = L"C:\\zones.wds";
@@ -148,6 +98,8 @@ const std::wstring kSaveDialog = L"Save Worldial Settings (*.wds)|*.wds";
 
 class SettingsTransferTest : public testing::Test {
  protected:
+  SettingsTransferTest() { prompts_.chosenFile = kPath; }
+
   std::string FileText() const { return files_.Files().at(kPath); }
   // A settings file as the system code page holds it.
   void PutFile(const std::string& text) { files_.Put(kPath, text); }
@@ -155,10 +107,24 @@ class SettingsTransferTest : public testing::Test {
     window_ = std::make_unique<FakeWindow>(store_, journal_, panes);
     journal_.clear();
   }
+  // Imports each file in turn (no file at all for an empty text): each must end in the read error
+  // alone, and none may change the panes or the store.
+  void ExpectReadErrorsThatChangeNothing(const std::vector<std::string>& fileTexts) {
+    const auto before = window_->Texts();
+    for (const std::string& text : fileTexts) {
+      files_ = MemorySettingsFileSystem();
+      if (!text.empty()) PutFile(text);
+      journal_.clear();
+      transfer_.ImportSettingsFrom(*window_, kPath);
+      EXPECT_EQ(journal_, (Journal{kQuestion, kReadError})) << text;
+    }
+    EXPECT_EQ(window_->Texts(), before);
+    EXPECT_TRUE(store_.Values().empty());
+  }
 
   Journal journal_;
   MemorySettingsStore store_;
-  ScriptedPrompts prompts_{journal_};
+  test_doubles::ScriptedPrompts prompts_{&journal_};
   MemorySettingsFileSystem files_;
   Latin1TextCodec codec_;
   SettingsTransfer transfer_{store_, prompts_, files_, codec_};
@@ -302,30 +268,17 @@ TEST_F(SettingsTransferTest, ImportFromAQuotedPath) {
 }
 
 TEST_F(SettingsTransferTest, MissingFileOrPaneCountIsAReadErrorThatChangesNothing) {
-  const auto before = window_->Texts();
-  for (const char* text : {"", "[Worldial]\r\nHourStore0=1\r\n", "[Worldial]\r\nTotalPanels=  \r\n"}) {
-    files_ = MemorySettingsFileSystem();
-    if (*text) PutFile(text);
-    journal_.clear();
-    transfer_.ImportSettingsFrom(*window_, kPath);
-    EXPECT_EQ(journal_, (Journal{kQuestion, kReadError})) << text;
-  }
-  EXPECT_EQ(window_->Texts(), before);
-  EXPECT_TRUE(store_.Values().empty());
+  ExpectReadErrorsThatChangeNothing({"", "[Worldial]\r\nHourStore0=1\r\n", "[Worldial]\r\nTotalPanels=  \r\n"});
 }
 
 // A count the window cannot show must never reach it.
 TEST_F(SettingsTransferTest, UnusablePaneCountIsAReadErrorThatChangesNothing) {
-  const auto before = window_->Texts();
+  std::vector<std::string> fileTexts;
   for (const char* count : {"abc", "99999", "0", "13", "-1", "1-2"}) {
-    PutFile(std::string("[Worldial]\r\nTotalPanels=") + count +
-            "\r\nHourStore0=1\r\nMinuteStore0=1\r\nZoneTitle0=X\r\n");
-    journal_.clear();
-    transfer_.ImportSettingsFrom(*window_, kPath);
-    EXPECT_EQ(journal_, (Journal{kQuestion, kReadError})) << count;
+    fileTexts.push_back(std::string("[Worldial]\r\nTotalPanels=") + count +
+                        "\r\nHourStore0=1\r\nMinuteStore0=1\r\nZoneTitle0=X\r\n");
   }
-  EXPECT_EQ(window_->Texts(), before);
-  EXPECT_TRUE(store_.Values().empty());
+  ExpectReadErrorsThatChangeNothing(fileTexts);
 }
 
 TEST_F(SettingsTransferTest, PaneCountReadAsAnOffsetText) {

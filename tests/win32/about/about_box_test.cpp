@@ -16,7 +16,7 @@
 namespace worldial {
 namespace {
 
-using namespace worldial::testing;
+using namespace worldial::dialog_test;
 
 constexpr wchar_t kCaption[] = L"About Worldial";
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace worldial::testing {
+namespace worldial::dialog_test {
 
 // Polls until `condition` holds; false when it still does not after `timeoutMs`.
 inline bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
@@ -145,4 +145,4 @@ inline void ShowAndDrive(const std::function<void()>& show, const std::function<
   helper.join();
 }
 
-}  // namespace worldial::testing
+}  // namespace worldial::dialog_test

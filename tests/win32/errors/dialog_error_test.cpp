@@ -20,7 +20,7 @@
 namespace worldial {
 namespace {
 
-using namespace worldial::testing;
+using namespace worldial::dialog_test;
 
 constexpr wchar_t kCaption[] = L"Worldial Program Error";
 

@@ -4,6 +4,7 @@
 // folder, the show command it was given (-1 when none) and the number of command-line arguments.
 // The report is written under a temporary name and then renamed, so it appears complete or not at all.
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 #include <string>
@@ -50,7 +51,8 @@ bool WriteAll(const std::wstring& file, const std::wstring& text) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   std::wstring marker(32768, L'\0');
-  const DWORD length = GetEnvironmentVariableW(L"WORLDIAL_PROBE_MARKER", marker.data(), static_cast<DWORD>(marker.size()));
+  const DWORD length =
+      GetEnvironmentVariableW(L"WORLDIAL_PROBE_MARKER", marker.data(), static_cast<DWORD>(marker.size()));
   if (length == 0 || length >= marker.size()) return 2;
   marker.resize(length);
   const std::wstring report = OwnPath() + L"\n" + WorkingFolder() + L"\n" + std::to_wstring(ShowCommand()) + L"\n" +

@@ -1,8 +1,7 @@
 // Kicklet run as a program, with a probe standing in for Worldial.exe: which file it starts, how,
 // and what the user sees when Worldial.exe is missing.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <chrono>
@@ -148,7 +147,12 @@ class KickletTest : public ::testing::Test {
     return code;
   }
 
-  std::optional<ProbeReport> AwaitReport() const {
+  // Starts the launcher from `workingFolder`, expects it to end with success and returns what the
+  // program it started reported, or nothing when no program reported in time.
+  std::optional<ProbeReport> LaunchAndAwaitReport(const fs::path& kicklet, const fs::path& workingFolder) const {
+    const UniqueKernelHandle launcher = Start(kicklet, workingFolder);
+    if (!launcher) return std::nullopt;
+    EXPECT_EQ(ExitCodeOf(launcher), std::optional<DWORD>(0));
     std::optional<ProbeReport> report;
     WaitFor([&] { return (report = ReadReport(marker_)).has_value(); });
     return report;
@@ -165,11 +169,7 @@ TEST_F(KickletTest, StartsTheWorldialBesideItselfWhateverTheWorkingFolder) {
   InstallProbeAs(app / L"Worldial.exe");
   InstallProbeAs(elsewhere / L"Worldial.exe");  // the working folder's must never be the one started
 
-  const UniqueKernelHandle launcher = Start(kicklet, elsewhere);
-  ASSERT_TRUE(launcher);
-  EXPECT_EQ(ExitCodeOf(launcher), std::optional<DWORD>(0));
-
-  const std::optional<ProbeReport> report = AwaitReport();
+  const std::optional<ProbeReport> report = LaunchAndAwaitReport(kicklet, elsewhere);
   ASSERT_TRUE(report) << "no program was started";
   EXPECT_TRUE(fs::equivalent(report->program, app / L"Worldial.exe")) << report->program;
   EXPECT_EQ(report->showCommand, SW_SHOWNORMAL);
@@ -186,11 +186,7 @@ TEST_F(KickletTest, AFolderWithASpaceNeverStartsAProgramNamedAfterItsFirstWord) 
   InstallProbeAs(root_ / L"My.exe");
   InstallProbeAs(root_ / L"My");
 
-  const UniqueKernelHandle launcher = Start(kicklet, root_);
-  ASSERT_TRUE(launcher);
-  EXPECT_EQ(ExitCodeOf(launcher), std::optional<DWORD>(0));
-
-  const std::optional<ProbeReport> report = AwaitReport();
+  const std::optional<ProbeReport> report = LaunchAndAwaitReport(kicklet, root_);
   ASSERT_TRUE(report) << "no program was started";
   EXPECT_TRUE(fs::equivalent(report->program, app / L"Worldial.exe")) << report->program;
 }

@@ -62,6 +62,19 @@ class HeldKeys {
   BYTE saved_[256] = {};
 };
 
+// Ctrl+V, as the keyboard delivers it: the key, then its control character.
+void PressCtrlV(HWND edit) {
+  HeldKeys control{VK_CONTROL};
+  SendMessageW(edit, WM_KEYDOWN, 'V', 1);
+  SendMessageW(edit, WM_CHAR, 0x16, 1);
+}
+
+// Shift+Insert, which the edit control would otherwise paste without a WM_PASTE.
+void PressShiftInsert(HWND edit) {
+  HeldKeys shift{VK_SHIFT};
+  SendMessageW(edit, WM_KEYDOWN, VK_INSERT, 1);
+}
+
 // A left click in the upper or lower half of an up-down control.
 void ClickArrow(HWND upDown, bool upper) {
   RECT client{};
@@ -230,31 +243,18 @@ TEST_F(PaneWindowTest, PasteIsRefusedWholeWhenAnyCharacterIsRefused) {
   EXPECT_EQ(Text(hour), L"7");
   EXPECT_EQ(rig_.pane.HourValue(), 7);
 
-  // Ctrl+V, as the keyboard delivers it: the key, then its control character.
   PutOnClipboard(hour, L"1x");
   SelectAll(hour);
-  {
-    HeldKeys control{VK_CONTROL};
-    SendMessageW(hour, WM_KEYDOWN, 'V', 1);
-    SendMessageW(hour, WM_CHAR, 0x16, 1);
-  }
+  PressCtrlV(hour);
   EXPECT_EQ(Text(hour), L"7");
   PutOnClipboard(hour, L"-3");
   SelectAll(hour);
-  {
-    HeldKeys control{VK_CONTROL};
-    SendMessageW(hour, WM_KEYDOWN, 'V', 1);
-    SendMessageW(hour, WM_CHAR, 0x16, 1);
-  }
+  PressCtrlV(hour);
   EXPECT_EQ(Text(hour), L"-3");
   EXPECT_EQ(rig_.pane.HourValue(), -3);
 
-  // Shift+Insert, which the edit control would otherwise paste without a WM_PASTE.
   PutOnClipboard(minute, L"5 ");
-  {
-    HeldKeys shift{VK_SHIFT};
-    SendMessageW(minute, WM_KEYDOWN, VK_INSERT, 1);
-  }
+  PressShiftInsert(minute);
   EXPECT_EQ(Text(minute), L"");
   PutOnClipboard(minute, L"-5");
   SendMessageW(minute, WM_PASTE, 0, 0);
@@ -262,10 +262,7 @@ TEST_F(PaneWindowTest, PasteIsRefusedWholeWhenAnyCharacterIsRefused) {
 
   // Digits pass even when they make no offset: the minute rule reports the overflow.
   PutOnClipboard(minute, L"99999");
-  {
-    HeldKeys shift{VK_SHIFT};
-    SendMessageW(minute, WM_KEYDOWN, VK_INSERT, 1);
-  }
+  PressShiftInsert(minute);
   EXPECT_EQ(Text(minute), L"99999");
   ASSERT_EQ(rig_.reporter.reports.size(), 1u);
   EXPECT_EQ(rig_.reporter.reports[0].number, kErrorOverflow);

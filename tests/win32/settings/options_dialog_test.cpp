@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../unit/settings/options_test_fakes.h"
+#include "../../unit/test_doubles.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
@@ -127,7 +128,7 @@ class OptionsDialogTest : public ::testing::Test {
   std::vector<std::wstring> journal;  // SetPaneCount calls
   MemorySettingsStore store;
   options_test::FakePanes panes{6, journal};
-  options_test::ScriptedReporter errors;
+  test_doubles::ScriptedReporter errors;
 
  private:
   std::optional<std::wstring> savedRunValue_;

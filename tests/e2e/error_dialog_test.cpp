@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_dialog_helpers.h"
+#include "pane/pane_control_ids.h"
+#include "worldial_driver.h"
+
+namespace worldial::e2e {
+namespace {
+
+constexpr wchar_t kErrorDialogCaption[] = L"Worldial Program Error";
+const std::string kDashLine(78, '-');
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::wstring Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return ShortDate(now);
+}
+
+// A stored pane count the program cannot use makes start-up fail in Form1_Load.
+class ErrorDialog : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearSettings(); }
+  void TearDown() override { ClearSettings(); }
+
+  // The error dialog start-up shows for the stored NumPanes text.
+  HWND StartWithStoredCount(const std::wstring& numPanes) {
+    WriteSetting(L"NumPanes", numPanes);
+    dayBefore_ = Today();
+    worldial_.emplace();
+    HWND dialog = worldial_->WaitForDialog(kErrorDialogCaption, 30s);  // the first start in a prefix is slow
+    dayAfter_ = Today();
+    return dialog;
+  }
+
+  static std::wstring LogText(HWND dialog) { return WindowText(FindDescendant(dialog, L"Edit", L"")); }
+
+  // The eight lines with the date and time, which is checked against the day of the report.
+  void ExpectLog(HWND dialog, const std::wstring& number, const std::wstring& description) {
+    const std::wstring log = LogText(dialog);
+    ASSERT_TRUE(log.ends_with(L"\r\n")) << testing::PrintToString(log);
+    const auto lines = SplitLines(log);
+    ASSERT_EQ(lines.size(), 8u) << testing::PrintToString(log);
+    EXPECT_EQ(lines[0], L"Program Name: Worldial");
+    EXPECT_EQ(lines[1], L"Version Number: 3.1.0");
+    EXPECT_EQ(lines[2], L"Error Number: " + number);
+    EXPECT_EQ(lines[3], L"Error Description: " + description);
+    EXPECT_EQ(lines[4], L"Module Name: Form1");
+    EXPECT_EQ(lines[5], L"Procedure Name: Form1_Load");
+    EXPECT_EQ(lines[6], L"Line Number: 0");
+    EXPECT_TRUE(lines[7].starts_with(L"Date and Time: " + dayBefore_ + L" ") ||
+                lines[7].starts_with(L"Date and Time: " + dayAfter_ + L" "))
+        << testing::PrintToString(lines[7]);
+  }
+
+  static HWND FocusOf(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+  }
+
+  TempFolder folder_;  // outlives the process
+  std::optional<WorldialProcess> worldial_;
+  std::wstring dayBefore_;
+  std::wstring dayAfter_;
+};
+
+TEST_F(ErrorDialog, TypeMismatchAtStartUpOffersContinueAndStartUpGoesOn) {
+  HWND dialog = StartWithStoredCount(L"abc");
+  ASSERT_TRUE(dialog);
+  HWND saveLog = FindDescendant(dialog, L"Button", L"Save Log...");
+  EXPECT_TRUE(saveLog);
+  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Exit"));
+  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Continue"));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(dialog) == saveLog; }));
+  ExpectLog(dialog, L"13", L"Type mismatch");
+
+  // Continue skips the failed step: the count stays at one pane and start-up carries on.
+  ASSERT_TRUE(PressButtonByText(dialog, L"Continue"));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+  HWND main = worldial_->Main();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && WindowText(main) == L"Worldial"; }));
+  EXPECT_EQ(worldial_->PaneCount(), 1);
+  EXPECT_EQ(worldial_->PaneText(0, pane_ids::kZoneTitle), L"Zone 1");
+  EXPECT_TRUE(worldial_->Running());
+}
+
+TEST_F(ErrorDialog, OverflowAtStartUpOffersOnlyExitWhichEndsTheProgramAtOnce) {
+  HWND dialog = StartWithStoredCount(L"99999");
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Exit"));
+  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Save Log..."));
+  EXPECT_FALSE(FindDescendant(dialog, L"Button", L"Continue"));
+  ExpectLog(dialog, L"6", L"Overflow");
+
+  ASSERT_TRUE(PressButtonByText(dialog, L"Exit"));
+  ASSERT_TRUE(worldial_->WaitForExit());
+  // No shutdown work ran: the panes were never saved.
+  EXPECT_FALSE(ReadSetting(L"ZoneTitle0").has_value());
+  EXPECT_FALSE(ReadSetting(L"HourStore0").has_value());
+  EXPECT_EQ(ReadSetting(L"NumPanes"), L"99999");
+}
+
+TEST_F(ErrorDialog, SaveLogTwiceAppendsTwoEntriesToTheChosenNamePlusTxt) {
+  HWND dialog = StartWithStoredCount(L"abc");
+  ASSERT_TRUE(dialog);
+  const std::wstring log = LogText(dialog);
+  const std::string entry = std::string(log.begin(), log.end()) + "\r\n\r\n" + kDashLine + "\r\n";  // ASCII text
+  // ".txt" is added even to a name that has it already.
+  const std::wstring chosen = folder_.File(L"errors.txt");
+  const std::wstring written = chosen + L".txt";
+
+  for (const std::string& expected : {entry, entry + entry}) {
+    ASSERT_TRUE(PressButtonByText(dialog, L"Save Log..."));
+    HWND save = WaitForFileDialog(worldial_->Id(), L"Save Error Log...");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(WindowText(FileNameBox(save)), L"Worldial Error Log");
+    ASSERT_TRUE(ChooseFile(save, chosen));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save) && ReadFileBytes(written) == expected; }))
+        << ReadFileBytes(written);
+  }
+  EXPECT_FALSE(FileExists(chosen));
+
+  // Each entry: the eight lines, two blank lines and the dash line.
+  const std::string bytes = ReadFileBytes(written);
+  const auto lines = SplitLines(std::wstring(bytes.begin(), bytes.end()));
+  ASSERT_EQ(lines.size(), 22u);
+  for (std::size_t first : {0u, 11u}) {
+    EXPECT_TRUE(lines[first].starts_with(L"Program Name: "));
+    EXPECT_TRUE(lines[first + 7].starts_with(L"Date and Time: "));
+    EXPECT_EQ(lines[first + 8], L"");
+    EXPECT_EQ(lines[first + 9], L"");
+    EXPECT_EQ(lines[first + 10], std::wstring(78, L'-'));
+  }
+
+  // The error dialog stayed open with its buttons.
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Continue"));
+  ASSERT_TRUE(PressButtonByText(dialog, L"Continue"));
+  EXPECT_TRUE(worldial_->Main());
+}
+
+}  // namespace
+}  // namespace worldial::e2e

@@ -1,0 +1,16 @@
+// Real keystrokes for the program under test: shortcuts only act on keys that come through the
+// input queue, which posted key messages bypass.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace worldial::e2e {
+
+// Gives `window` the foreground and the keyboard focus, then presses the keys in order and
+// releases them in reverse order (a chord such as Ctrl+O). False when the window did not come
+// to the foreground or the keys could not be sent.
+bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys);
+
+}  // namespace worldial::e2e

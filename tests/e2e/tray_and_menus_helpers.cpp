@@ -1,0 +1,141 @@
+#include "tray_and_menus_helpers.h"
+
+#include <shellapi.h>
+
+#include <stdexcept>
+
+#include "pane/pane_control_ids.h"
+#include "resources/resource_ids.h"
+
+namespace worldial::e2e {
+namespace {
+
+constexpr UINT kTrayIconId = 1;
+constexpr int kFirstPaneControlId = 100;
+
+LRESULT HitTest(HWND window, int x, int y) {
+  DWORD_PTR result = HTNOWHERE;
+  SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 5000, &result);
+  return static_cast<LRESULT>(result);
+}
+
+INPUT MouseButton(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+}  // namespace
+
+bool WaitUntilPostedMessagesHandled(WorldialProcess& worldial) {
+  // Posted messages are handled in order, also inside a pop-up menu's or a dialog's loop.
+  static constexpr wchar_t kWitness[] = L"HourStore0";
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kWitness);
+  worldial.Command(IDM_SAVE_NOW);
+  return WaitUntil([] { return ReadSetting(kWitness).has_value(); });
+}
+
+std::vector<HWND> OpenMenuWindows(DWORD processId) {
+  struct Search {
+    DWORD processId;
+    std::vector<HWND> found;
+  } search{processId, {}};
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s.processId && ClassName(window) == L"#32768" && IsWindowVisible(window)) {
+          s.found.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool TrayIconPresent(HWND window) {
+  NOTIFYICONDATAW probe{};
+  probe.cbSize = sizeof(probe);
+  probe.hWnd = window;
+  probe.uID = kTrayIconId;
+  probe.uFlags = 0;  // no field to change: only the icon's existence decides the answer
+  return Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
+}
+
+bool IsTopmost(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+bool ClickFrameButton(HWND window, LRESULT hitTestCode) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  // The frame buttons sit in the caption row: scan it from the right, where they are.
+  const int captionBottom = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION);
+  for (int y = frame.top + 2; y < captionBottom; y += 3) {
+    for (int x = frame.right - 2; x > frame.left; --x) {
+      if (HitTest(window, x, y) != hitTestCode) continue;
+      if (!SetCursorPos(x, y)) return false;
+      INPUT click[] = {MouseButton(MOUSEEVENTF_LEFTDOWN), MouseButton(MOUSEEVENTF_LEFTUP)};
+      return SendInput(2, click, sizeof(INPUT)) == 2;
+    }
+  }
+  return false;
+}
+
+ScratchFolder::ScratchFolder() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  wchar_t name[MAX_PATH] = {};
+  // A unique name: GetTempFileName creates a file; the folder takes its name instead.
+  GetTempFileNameW(temp, L"wdl", 0, name);
+  DeleteFileW(name);
+  path_ = name;
+  if (!CreateDirectoryW(path_.c_str(), nullptr)) throw std::runtime_error("no scratch folder");
+}
+
+ScratchFolder::~ScratchFolder() {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(path_.c_str());
+}
+
+StartedProgram::StartedProgram(const std::wstring& exePath) {
+  std::wstring commandLine = L"\"" + exePath + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info_)) {
+    throw std::runtime_error("the program could not be started");
+  }
+  WaitForInputIdle(info_.hProcess, 10000);
+}
+
+StartedProgram::~StartedProgram() {
+  if (Running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 10000);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool StartedProgram::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+HWND StartedProgram::WorldialMain(std::chrono::milliseconds timeout) {
+  HWND main = nullptr;
+  const bool found = WaitUntil(
+      [&] {
+        main = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
+        return main && !WindowText(GetDlgItem(GetDlgItem(main, kFirstPaneControlId), pane_ids::kZoneTitle)).empty();
+      },
+      timeout);
+  return found ? main : nullptr;
+}
+
+}  // namespace worldial::e2e

@@ -1,0 +1,63 @@
+// Outside views of the tray icon, pop-up menus, the window's frame buttons and the Z-order of the
+// program under test, and a way to start a copy of the program from another folder.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "worldial_driver.h"
+
+namespace worldial::e2e {
+
+// Posts Save Settings Now behind whatever was posted to the main window before and waits until
+// the store shows its work: then every earlier posted message has been handled. The pane keys are
+// written and the title loses its unsaved mark. False after the timeout.
+bool WaitUntilPostedMessagesHandled(WorldialProcess& worldial);
+
+// The pop-up menu windows ("#32768") of the process that are on screen.
+std::vector<HWND> OpenMenuWindows(DWORD processId);
+
+// Whether the notification area holds the icon of `window` with identifier 1. Asks the shell to
+// change nothing about that icon, which succeeds only for an icon it knows.
+bool TrayIconPresent(HWND window);
+
+bool IsTopmost(HWND window);
+
+// Presses and releases the left mouse button over one of the window's frame buttons (HTMINBUTTON,
+// HTCLOSE, ...), as a user's click would. False when the window shows no such button.
+bool ClickFrameButton(HWND window, LRESULT hitTestCode);
+
+// A folder of its own in the temporary folder, deleted with the files in it.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::wstring& Path() const { return path_; }
+
+ private:
+  std::wstring path_;
+};
+
+// A program started from a given path, ended when this goes if it is still running.
+class StartedProgram {
+ public:
+  explicit StartedProgram(const std::wstring& exePath);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  DWORD Id() const { return info_.dwProcessId; }
+  bool Running() const;
+  // Worldial's main window once start-up has filled pane 0; nullptr after the timeout.
+  HWND WorldialMain(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+}  // namespace worldial::e2e
