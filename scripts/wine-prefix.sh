@@ -3,7 +3,8 @@
 # init: an initialised prefix with Wine's own fonts (Debian's Wine does not load them), a virtual
 #   desktop (no 2 s waits on hide/minimize without a window manager, and a taskbar with the tray)
 #   and no crash dialog.
-# up: init, with a persistent wineserver for a test run. down: ends that wineserver.
+# up: init, then a persistent wineserver with the services and the desktop for a test run.
+# down: ends that wineserver.
 set -euo pipefail
 action=$1
 export WINEPREFIX=$2
@@ -13,10 +14,6 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 case "$action" in
   init|up)
     mkdir -p "$WINEPREFIX"
-    if [ "$action" = up ]; then
-      wineserver -k >/dev/null 2>&1 </dev/null || true
-      wineserver -p </dev/null >/dev/null 2>&1
-    fi
     if [ ! -f "$WINEPREFIX/.worldial-ready" ]; then
       wineboot -i </dev/null >/dev/null 2>&1
       mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
@@ -39,16 +36,12 @@ REG
       touch "$WINEPREFIX/.worldial-ready"
     fi
     if [ "$action" = up ]; then
-      # Start Wine's services and the desktop now, detached: started on demand by a test program they
-      # would inherit the test runner's output pipe and keep it open after the test has ended.
+      # Start Wine's services and the virtual desktop now, detached: started on demand by a test
+      # program they would inherit the test runner's output pipe and keep it open after the test.
+      # A server that ran the set-up still has the desktop of before the settings above: restart it.
+      wineserver -k </dev/null >/dev/null 2>&1 || true
+      wineserver -p </dev/null >/dev/null 2>&1
       wine wineboot </dev/null >/dev/null 2>&1
-      if [ -n "${DISPLAY:-}" ]; then
-        setsid -f wine explorer /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1
-        for _ in $(seq 100); do
-          xwininfo -root -tree 2>/dev/null | grep -q "Default - Wine desktop" && break
-          sleep 0.1
-        done
-      fi
     fi
     ;;
   down)
