@@ -17,7 +17,8 @@ namespace worldial {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"WorldialMainWindow";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: the LSTFrame group box fills no background, so the window must erase beneath it.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // Tray notifications come on a message of our own, never one the window also gets for other reasons.

@@ -105,37 +105,4 @@ ScratchFolder::~ScratchFolder() {
   RemoveDirectoryW(path_.c_str());
 }
 
-StartedProgram::StartedProgram(const std::wstring& exePath) {
-  std::wstring commandLine = L"\"" + exePath + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info_)) {
-    throw std::runtime_error("the program could not be started");
-  }
-  WaitForInputIdle(info_.hProcess, 10000);
-}
-
-StartedProgram::~StartedProgram() {
-  if (Running()) {
-    TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 10000);
-  }
-  CloseHandle(info_.hThread);
-  CloseHandle(info_.hProcess);
-}
-
-bool StartedProgram::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-
-HWND StartedProgram::WorldialMain(std::chrono::milliseconds timeout) {
-  HWND main = nullptr;
-  const bool found = WaitUntil(
-      [&] {
-        main = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
-        return main && !WindowText(GetDlgItem(GetDlgItem(main, kFirstPaneControlId), pane_ids::kZoneTitle)).empty();
-      },
-      timeout);
-  return found ? main : nullptr;
-}
-
 }  // namespace worldial::e2e

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,23 +40,6 @@ class ScratchFolder {
 
  private:
   std::wstring path_;
-};
-
-// A program started from a given path, ended when this goes if it is still running.
-class StartedProgram {
- public:
-  explicit StartedProgram(const std::wstring& exePath);
-  ~StartedProgram();
-  StartedProgram(const StartedProgram&) = delete;
-  StartedProgram& operator=(const StartedProgram&) = delete;
-
-  DWORD Id() const { return info_.dwProcessId; }
-  bool Running() const;
-  // Worldial's main window once start-up has filled pane 0; nullptr after the timeout.
-  HWND WorldialMain(std::chrono::milliseconds timeout = std::chrono::seconds(30));
-
- private:
-  PROCESS_INFORMATION info_{};
 };
 
 }  // namespace worldial::e2e

@@ -53,7 +53,7 @@ TEST_F(TrayAndMenus, MinimizeCommandHidesInTheTrayAndDoubleClickRestores) {
 
   worldial.SystemCommand(SC_MINIMIZE);
   ASSERT_TRUE(WaitUntil([&] { return InTray(main); }));
-  ExpectTopmostDisabledInTray(worldial);
+  ASSERT_NO_FATAL_FAILURE(ExpectTopmostDisabledInTray(worldial));
   // The double-click took the icon away and brought back the menu states of a shown window.
   EXPECT_FALSE(TrayIconPresent(main));
   worldial.Command(IDM_TOPMOST);
@@ -115,7 +115,7 @@ TEST_F(TrayAndMenus, ShowHidesInTheTrayAndRestores) {
 
   worldial.Command(IDM_SHOW);
   ASSERT_TRUE(WaitUntil([&] { return InTray(main); }));
-  ExpectTopmostDisabledInTray(worldial);
+  ASSERT_NO_FATAL_FAILURE(ExpectTopmostDisabledInTray(worldial));
   worldial.Command(IDM_SHOW);
   ASSERT_TRUE(WaitUntil([&] { return InTray(main); }));
   worldial.Command(IDM_SHOW);
@@ -204,7 +204,7 @@ TEST_F(TrayAndMenus, RegistryStartRunsHiddenInTheTray) {
   // Commands posted now are handled once start-up has finished.
   ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
   EXPECT_TRUE(InTray(main));
-  ExpectTopmostDisabledInTray(worldial);
+  ASSERT_NO_FATAL_FAILURE(ExpectTopmostDisabledInTray(worldial));
   EXPECT_FALSE(TrayIconPresent(main));
 }
 
@@ -252,8 +252,8 @@ TEST_F(TrayAndMenus, HelpWithoutThePageNamesTheMissingPage) {
   ScratchFolder folder;
   const std::wstring copy = folder.Path() + L"\\Worldial.exe";
   ASSERT_TRUE(CopyFileW(WorldialExePath().c_str(), copy.c_str(), TRUE));
-  StartedProgram program(copy);
-  HWND main = program.WorldialMain();
+  WorldialProcess program(L"", L"", copy);
+  HWND main = program.Main();
   ASSERT_TRUE(main);
   PostMessageW(main, WM_COMMAND, MAKEWPARAM(IDM_HELP, 0), 0);
   HWND message = nullptr;

@@ -132,12 +132,13 @@ HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std
 
 std::wstring WorldialExePath() { return WORLDIAL_EXE_PATH; }
 
-WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstring& folder) {
-  std::wstring commandLine = L"\"" + WorldialExePath() + L"\"";
+WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstring& folder,
+                                 const std::wstring& exePath) {
+  std::wstring commandLine = L"\"" + exePath + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  if (!CreateProcessW(WorldialExePath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info_)) {
     throw std::runtime_error("Worldial.exe could not be started");
   }

@@ -36,10 +36,14 @@ std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes);
 // A top-level window of the given process with that class and caption (either may be empty).
 HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption);
 
+std::wstring WorldialExePath();
+
 class WorldialProcess {
  public:
-  // Starts dist/Worldial.exe with the argument text, in `folder` (or the program's folder).
-  explicit WorldialProcess(const std::wstring& arguments = L"", const std::wstring& folder = L"");
+  // Starts Worldial (dist/Worldial.exe unless another copy is named) with the argument text, in
+  // `folder` (or the current folder).
+  explicit WorldialProcess(const std::wstring& arguments = L"", const std::wstring& folder = L"",
+                           const std::wstring& exePath = WorldialExePath());
   ~WorldialProcess();
   WorldialProcess(const WorldialProcess&) = delete;
   WorldialProcess& operator=(const WorldialProcess&) = delete;
@@ -72,6 +76,5 @@ class WorldialProcess {
   HWND main_ = nullptr;
 };
 
-std::wstring WorldialExePath();
 
 }  // namespace worldial::e2e
