@@ -12,6 +12,7 @@ namespace worldial::e2e {
 namespace {
 
 constexpr wchar_t kErrorDialogCaption[] = L"Worldial Program Error";
+constexpr int kLocalTimeFrameId = 90;
 const std::string kDashLine(78, '-');
 
 std::vector<std::wstring> SplitLines(const std::wstring& text) {
@@ -94,10 +95,18 @@ TEST_F(ErrorDialog, TypeMismatchAtStartUpOffersContinueAndStartUpGoesOn) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
   HWND main = worldial_->Main();
   ASSERT_TRUE(main);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && WindowText(main) == L"Worldial"; }));
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_EQ(WindowText(main), L"Worldial");
   EXPECT_EQ(worldial_->PaneCount(), 1);
   EXPECT_EQ(worldial_->PaneText(0, pane_ids::kZoneTitle), L"Zone 1");
   EXPECT_TRUE(worldial_->Running());
+  // The local time frame, drawn where it was created, shows the window's face inside.
+  RECT frame{};
+  GetWindowRect(GetDlgItem(main, kLocalTimeFrameId), &frame);
+  for (POINT inside : {POINT{frame.left + 8, frame.top + 30}, POINT{frame.right - 8, frame.bottom - 8}}) {
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(inside) == GetSysColor(COLOR_BTNFACE); }))
+        << std::hex << ScreenPixel(inside);
+  }
 }
 
 TEST_F(ErrorDialog, OverflowAtStartUpOffersOnlyExitWhichEndsTheProgramAtOnce) {
@@ -120,7 +129,7 @@ TEST_F(ErrorDialog, SaveLogTwiceAppendsTwoEntriesToTheChosenNamePlusTxt) {
   HWND dialog = StartWithStoredCount(L"abc");
   ASSERT_TRUE(dialog);
   const std::wstring log = LogText(dialog);
-  const std::string entry = std::string(log.begin(), log.end()) + "\r\n\r\n" + kDashLine + "\r\n";  // ASCII text
+  const std::string entry = AsciiBytes(log) + "\r\n\r\n" + kDashLine + "\r\n";
   // ".txt" is added even to a name that has it already.
   const std::wstring chosen = folder_.File(L"errors.txt");
   const std::wstring written = chosen + L".txt";
@@ -131,8 +140,9 @@ TEST_F(ErrorDialog, SaveLogTwiceAppendsTwoEntriesToTheChosenNamePlusTxt) {
     ASSERT_TRUE(save);
     EXPECT_EQ(WindowText(FileNameBox(save)), L"Worldial Error Log");
     ASSERT_TRUE(ChooseFile(save, chosen));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save) && ReadFileBytes(written) == expected; }))
+    ASSERT_TRUE(WaitUntil([&] { return FileSize(written) == static_cast<long long>(expected.size()); }))
         << ReadFileBytes(written);
+    EXPECT_EQ(ReadFileBytes(written), expected);
   }
   EXPECT_FALSE(FileExists(chosen));
 

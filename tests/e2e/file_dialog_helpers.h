@@ -20,7 +20,6 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::wstring& Path() const { return path_; }
   // The full path of a file inside the folder.
   std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
 
@@ -29,9 +28,14 @@ class TempFolder {
 };
 
 bool FileExists(const std::wstring& path);
+// The file's size, or -1 when it does not exist. Opens no handle that could stand in the way of
+// the program replacing the file meanwhile: wait for the final size before reading the bytes.
+long long FileSize(const std::wstring& path);
 // The file's bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// The bytes of a text made of ASCII characters only.
+std::string AsciiBytes(const std::wstring& text);
 
 // A visible child window of `parent` (at any depth) with that class and text (either may be empty).
 HWND FindDescendant(HWND parent, const std::wstring& className, const std::wstring& text);
@@ -54,9 +58,7 @@ bool PressButtonByText(HWND dialog, const std::wstring& caption);
 // Presses the button and waits until the dialog has gone.
 bool Dismiss(HWND dialog, int buttonId);
 
-// Waits until the window's thread has handled a message sent now: once a dialog the thread
-// showed is gone, whatever the thread does next (another dialog, or back to its main loop) has
-// begun by the time this returns.
-bool RoundTrip(HWND window);
+// The colour on screen at a point in screen coordinates.
+COLORREF ScreenPixel(POINT point);
 
 }  // namespace worldial::e2e

@@ -25,13 +25,14 @@ struct PaneTexts {
 // then the count.
 std::string WdsText(const std::vector<PaneTexts>& panes) {
   std::wstring text = L"[Worldial]\r\n";
-  for (std::size_t i = 0; i < panes.size(); ++i) text += L"HourStore" + std::to_wstring(i) + L"=" + panes[i].hour + L"\r\n";
-  for (std::size_t i = 0; i < panes.size(); ++i) {
-    text += L"MinuteStore" + std::to_wstring(i) + L"=" + panes[i].minute + L"\r\n";
-  }
-  for (std::size_t i = 0; i < panes.size(); ++i) text += L"ZoneTitle" + std::to_wstring(i) + L"=" + panes[i].title + L"\r\n";
+  const auto pass = [&](const wchar_t* key, std::wstring PaneTexts::*field) {
+    for (std::size_t i = 0; i < panes.size(); ++i) text += key + std::to_wstring(i) + L"=" + panes[i].*field + L"\r\n";
+  };
+  pass(L"HourStore", &PaneTexts::hour);
+  pass(L"MinuteStore", &PaneTexts::minute);
+  pass(L"ZoneTitle", &PaneTexts::title);
   text += L"TotalPanels=" + std::to_wstring(panes.size()) + L"\r\n";
-  return std::string(text.begin(), text.end());  // ASCII texts only
+  return AsciiBytes(text);
 }
 
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
@@ -41,7 +42,6 @@ class SettingsFile : public ::testing::Test {
   void SetUp() override { ClearSettings(); }
   void TearDown() override { ClearSettings(); }
 
-  // The panes show these texts and the store holds them.
   static void ExpectPanes(WorldialProcess& worldial, const std::vector<PaneTexts>& panes) {
     ASSERT_EQ(worldial.PaneCount(), static_cast<int>(panes.size()));
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
@@ -91,7 +91,8 @@ TEST_F(SettingsFile, CommandLineImportAnsweredYesReplacesAndStoresThePanes) {
   ExpectPanes(worldial, filePanes_);
   ExpectStored(filePanes_);
   EXPECT_EQ(ReadSetting(L"NumPanes"), L"2");
-  EXPECT_EQ(WindowText(worldial.Main()), L"Worldial");
+  // The import ends by saving, which clears the unsaved mark its edits set.
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(worldial.Main()) == L"Worldial"; }));
 }
 
 TEST_F(SettingsFile, CommandLineImportAnsweredNoKeepsTheStoredPanes) {
@@ -147,7 +148,11 @@ TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
   HWND save = WaitForFileDialog(worldial.Id());
   ASSERT_TRUE(save);
   ASSERT_TRUE(ChooseFile(save, exported));
-  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(exported) == WdsText(shown); })) << ReadFileBytes(exported);
+  // The file is written key by key: the whole of it has the final size.
+  const std::string expected = WdsText(shown);
+  ASSERT_TRUE(WaitUntil([&] { return FileSize(exported) == static_cast<long long>(expected.size()); }))
+      << ReadFileBytes(exported);
+  EXPECT_EQ(ReadFileBytes(exported), expected);
   EXPECT_EQ(ReadSetting(L"ZoneTitle1"), L"Quito");
   EXPECT_EQ(WindowText(main), L"Worldial");
 
@@ -163,7 +168,7 @@ TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
   ExpectPanes(worldial, other);
   ExpectStored(other);
   EXPECT_EQ(ReadSetting(L"NumPanes"), L"3");
-  EXPECT_EQ(ReadFileBytes(exported), WdsText(shown));
+  EXPECT_EQ(ReadFileBytes(exported), expected);
 }
 
 TEST_F(SettingsFile, ExportToAReadOnlyFileReportsEveryKeyAndLeavesTheFile) {

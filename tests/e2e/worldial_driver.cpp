@@ -45,6 +45,11 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+bool RoundTrip(HWND window) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kMessageTimeout, &result) != 0;
+}
+
 std::wstring ClassName(HWND window) {
   wchar_t name[256] = {};
   GetClassNameW(window, name, 256);
@@ -162,11 +167,25 @@ bool WorldialProcess::WaitForExit(std::chrono::milliseconds timeout) {
 
 HWND WorldialProcess::Main() {
   if (main_ && IsWindow(main_)) return main_;
-  // The window exists before start-up has run; pane 0's title tells that the panes are filled.
-  WaitUntil([&] {
-    main_ = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
-    return main_ && !WindowText(GetDlgItem(GetDlgItem(main_, kFirstPaneControlId), pane_ids::kZoneTitle)).empty();
-  }, 30s);  // the first start in a fresh prefix is slow
+  HWND found = nullptr;
+  const auto titled = [&](int pane) {
+    HWND title = GetDlgItem(GetDlgItem(found, kFirstPaneControlId + pane), pane_ids::kZoneTitle);
+    return title && !WindowText(title).empty();
+  };
+  // Every pane exists before the first is filled, and start-up fills them in order. The first start
+  // in a fresh prefix is slow.
+  const bool filled = WaitUntil(
+      [&] {
+        found = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
+        int count = 0;
+        while (found && GetDlgItem(found, kFirstPaneControlId + count)) ++count;
+        return count > 0 && titled(0) && titled(count - 1);
+      },
+      30s);
+  // The thread answers only when it waits for input again: after the start-up steps, or inside a
+  // question that start-up asks.
+  if (!filled || !RoundTrip(found)) return nullptr;
+  main_ = found;
   return main_;
 }
 

@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
 
 std::wstring WindowText(HWND window);
+// Sends a message and waits for the answer: everything the window's thread was doing is done.
+bool RoundTrip(HWND window);
 std::wstring ClassName(HWND window);
 
 // The settings key of the program under test.
@@ -49,7 +51,8 @@ class WorldialProcess {
   WorldialProcess& operator=(const WorldialProcess&) = delete;
 
   DWORD Id() const { return info_.dwProcessId; }
-  // The main window once it exists (visible or not) and start-up has filled its panes.
+  // The main window once it exists (visible or not) and start-up has filled its panes and ended
+  // (or waits in a question of its own); nullptr when that does not happen.
   HWND Main();
   bool WaitForExit(std::chrono::milliseconds timeout = 10s);
   bool Running() const;
