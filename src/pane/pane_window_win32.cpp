@@ -111,11 +111,11 @@ PaneWindow::~PaneWindow() {
 }
 
 void PaneWindow::CreateControls(int dpi) {
-  for (const auto& spec : kControls) {
-    HWND control = CreateWindowExW(spec.exStyle, spec.className, spec.text, spec.style, 0, 0, 0, 0, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr),
+  for (const auto& entry : kControls) {
+    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, entry.style, 0, 0, 0, 0, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr),
                                    nullptr);
-    PlaceInTwips(control, spec.rect, dpi);
+    PlaceInTwips(control, entry.rect, dpi);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   }
   SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
