@@ -5,6 +5,7 @@
 #include "common/local_clock_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
+#include "common/window_text_win32.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
 
@@ -106,9 +107,7 @@ class ErrorDialogWindow : public ModalDialog {
 
   // Appends the log as the text box shows it to the chosen file.
   void SaveLog() {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(text1_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(text1_, text.data(), static_cast<int>(text.size()))));
-    const DWORD error = AppendLogEntry(logFilePath_, text);
+    const DWORD error = AppendLogEntry(logFilePath_, WindowText(text1_));
     if (error != ERROR_SUCCESS) {
       MessageBoxW(Handle(), LogSaveFailureMessage(logFilePath_, SystemErrorText(error)).c_str(), kAppTitle,
                   MB_OK | MB_ICONEXCLAMATION);

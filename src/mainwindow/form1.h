@@ -72,8 +72,6 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // System commands of the main window; nullopt when the window's own handling should run.
   std::optional<intptr_t> SystemCommand(uintptr_t command);
 
-  int16_t LastPaneIndex() const { return lastPaneIndex_; }
-
  private:
   void InitialLayout();
   void FillPanesFromStore(GuardedProcedure& load);

@@ -7,6 +7,7 @@
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
+#include "common/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "resources/resource_ids.h"
 #include "settings/frm_options_win32.h"
@@ -206,11 +207,7 @@ void MainWindow::AppendAboutToSystemMenu() {
   AppendMenuW(systemMenu, MF_STRING, IDM_SYS_ABOUT, L"&About Worldial...");
 }
 
-void MainWindow::SetTitle(const std::wstring& title) {
-  if (title == title_) return;
-  title_ = title;
-  SetWindowTextW(window_, title.c_str());
-}
+void MainWindow::SetTitle(const std::wstring& title) { WriteIfDifferent(window_, title); }
 
 void MainWindow::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOW : SW_HIDE); }
 
@@ -223,9 +220,7 @@ void MainWindow::SetTopmost(bool topmost) {
 
 void MainWindow::SetLocalTimeText(const std::wstring& text) {
   // The clock ticks a hundred times a second; only a new second is worth a repaint.
-  if (text == label7Text_) return;
-  label7Text_ = text;
-  SetWindowTextW(label7_, text.c_str());
+  WriteIfDifferent(label7_, text);
 }
 
 void MainWindow::SetWindowWidth(double outerWidthTwips) {
@@ -235,7 +230,6 @@ void MainWindow::SetWindowWidth(double outerWidthTwips) {
 }
 
 void MainWindow::SetFrameLeft(double leftTwips) {
-  frameLeft_ = leftTwips;
   PlaceInTwips(frame_, {leftTwips, kFrameRect.top, kFrameRect.width, kFrameRect.height}, dpi_);
   PlaceInTwips(label7_,
                {leftTwips + kLabel7Rect.left, kFrameRect.top + kLabel7Rect.top, kLabel7Rect.width, kLabel7Rect.height},

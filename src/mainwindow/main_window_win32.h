@@ -97,9 +97,6 @@ class MainWindow final : public Form1View, public ISubclass {
   UniqueIcon trayIcon_;
   HWND frame_ = nullptr;
   HWND label7_ = nullptr;
-  std::wstring label7Text_;
-  std::wstring title_;
-  double frameLeft_ = 0;
   std::map<int, PanePlace> panes_;
   std::vector<int> focusOrder_;
   NOTIFYICONDATAW trayIconData_{};

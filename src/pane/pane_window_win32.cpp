@@ -7,6 +7,7 @@
 
 #include "common/dpi_win32.h"
 #include "common/modal_dialog_win32.h"
+#include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
 
 namespace worldial {
@@ -53,20 +54,6 @@ bool RegisterPaneClass(WNDPROC windowProc) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kPaneClass;
   return RegisterClassExW(&windowClass) != 0;
-}
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
-  if (text.empty()) return text;
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size() + 1))));
-  return text;
-}
-
-// True when the control showed something else and now shows `text`.
-bool WriteIfDifferent(HWND control, const std::wstring& text) {
-  if (WindowText(control) == text) return false;
-  SetWindowTextW(control, text.c_str());
-  return true;
 }
 
 // A box rewritten by the rules (for example "05" becoming "5") keeps its caret at the end, so that

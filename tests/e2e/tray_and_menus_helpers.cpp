@@ -74,6 +74,14 @@ bool ClickFrameButton(HWND window, LRESULT hitTestCode) {
   for (int y = frame.top + 2; y < captionBottom; y += 3) {
     for (int x = frame.right - 2; x > frame.left; --x) {
       if (HitTest(window, x, y) != hitTestCode) continue;
+      // A real click lands on whatever is on top there: wait until that is this window.
+      const POINT point{x, y};
+      if (!WaitUntil([&] {
+            SetForegroundWindow(window);
+            return WindowFromPoint(point) == window;
+          })) {
+        return false;
+      }
       if (!SetCursorPos(x, y)) return false;
       INPUT click[] = {MouseButton(MOUSEEVENTF_LEFTDOWN), MouseButton(MOUSEEVENTF_LEFTUP)};
       return SendInput(2, click, sizeof(INPUT)) == 2;
