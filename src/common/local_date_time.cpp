@@ -41,6 +41,19 @@ LocalDateTime AddMinutes(const LocalDateTime& time, int64_t minutes) {
   return result;
 }
 
+int DayOfWeek(int year, int month, int day) {
+  // 1970-01-01 was a Thursday (4).
+  const int64_t fromSunday = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + 4;
+  return static_cast<int>(fromSunday - FloorDiv(fromSunday, 7) * 7);
+}
+
+int DaysInMonth(int year, int month) {
+  const int64_t first = DaysFromCivil(year, static_cast<unsigned>(month), 1);
+  const int64_t next =
+      month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, static_cast<unsigned>(month + 1), 1);
+  return static_cast<int>(next - first);
+}
+
 std::wstring GeneralDateText(const LocalDateTime& time, const LocaleFormats& formats) {
   if (time.hour == 0 && time.minute == 0 && time.second == 0) return formats.ShortDate(time);
   return formats.ShortDate(time) + L" " + formats.LongTime(time);

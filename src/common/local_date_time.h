@@ -20,6 +20,12 @@ struct LocalDateTime {
 // Plain calendar addition of minutes (negative moves back); no time zone or daylight saving.
 LocalDateTime AddMinutes(const LocalDateTime& time, int64_t minutes);
 
+// The day of the week of a date, 0 = Sunday .. 6 = Saturday.
+int DayOfWeek(int year, int month, int day);
+
+// The number of days of a month (1..12) in a year of the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 // The local clock, to the second.
 class Clock {
  public:

@@ -26,6 +26,20 @@ TEST(AddMinutes, MovesAcrossDaysMonthsYearsAndLeapDays) {
   for (const auto& c : cases) EXPECT_EQ(AddMinutes(c.from, c.minutes), c.to);
 }
 
+TEST(Calendar, GivesWeekdaysAndMonthLengthsAcrossLeapYears) {
+  EXPECT_EQ(DayOfWeek(1970, 1, 1), 4);
+  EXPECT_EQ(DayOfWeek(1969, 12, 28), 0);
+  EXPECT_EQ(DayOfWeek(2026, 3, 1), 0);
+  EXPECT_EQ(DayOfWeek(2026, 12, 19), 6);
+  EXPECT_EQ(DayOfWeek(2000, 2, 29), 2);
+  EXPECT_EQ(DaysInMonth(2024, 2), 29);
+  EXPECT_EQ(DaysInMonth(2026, 2), 28);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(2100, 2), 28);
+  EXPECT_EQ(DaysInMonth(2026, 4), 30);
+  EXPECT_EQ(DaysInMonth(2026, 12), 31);
+}
+
 TEST(GeneralDateText, ShowsTheDateAloneOnlyAtMidnightExactly) {
   const test_doubles::FakeFormats formats(test_doubles::FakeFormats::Style::DayFirst);
   EXPECT_EQ(GeneralDateText({2026, 12, 17, 0, 0, 0}, formats), L"17/12/2026");

@@ -1,0 +1,21 @@
+// What the program makes of a zone's display name: the city part that titles a pane, and the search
+// that narrows the list of zones as the user types.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "zones/time_zone_rule.h"
+
+namespace worldial {
+
+// The display name without its leading "(UTC...)" part: "(UTC+09:00) Osaka, Sapporo, Tokyo" gives
+// "Osaka, Sapporo, Tokyo". A name without that part is returned trimmed.
+std::wstring CityPart(const std::wstring& displayName);
+
+// The positions, in order, of the zones whose display name contains the text, upper and lower case
+// alike (Latin, Greek and Cyrillic letters); an empty text keeps every zone.
+std::vector<size_t> FilterZones(const std::vector<TimeZoneRule>& zones, const std::wstring& text);
+
+}  // namespace worldial

@@ -1,0 +1,56 @@
+#include "zones/zone_names.h"
+
+#include <gtest/gtest.h>
+
+#include "known_zones.h"
+
+namespace worldial {
+namespace {
+
+using namespace test_doubles;
+
+TEST(CityPart, DropsTheUtcPrefixOfTheDisplayName) {
+  EXPECT_EQ(CityPart(L"(UTC+09:00) Osaka, Sapporo, Tokyo"), L"Osaka, Sapporo, Tokyo");
+  EXPECT_EQ(CityPart(L"(UTC-05:00) Eastern Time (US & Canada)"), L"Eastern Time (US & Canada)");
+  EXPECT_EQ(CityPart(L"(UTC) Coordinated Universal Time"), L"Coordinated Universal Time");
+  EXPECT_EQ(CityPart(L"  Custom Zone  "), L"Custom Zone");
+  EXPECT_EQ(CityPart(L"Pacific (US) Time"), L"Pacific (US) Time");
+  EXPECT_EQ(CityPart(L"(UTC+01:00"), L"(UTC+01:00");
+  EXPECT_EQ(CityPart(L""), L"");
+}
+
+TEST(FilterZones, KeepsTheZonesWhoseNameHoldsTheTextInAnyCase) {
+  std::vector<TimeZoneRule> zones = {UsEastern(), CentralEurope(), Sydney(), India(), Nepal(), Tokyo()};
+  zones.push_back(Utc());
+  zones.back().displayName = L"(UTC+01:00) Bruxelles, Copenhague, Madrid, Paris";
+  zones.push_back(Utc());
+  zones.back().displayName = L"(UTC+03:00) Москва, Санкт-Петербург";
+  zones.push_back(Utc());
+  zones.back().displayName = L"(UTC+02:00) Αθήνα, Βουκουρέστι";
+  zones.push_back(Utc());
+  zones.back().displayName = L"(UTC+01:00) Łódź, ZÜRICH";
+
+  struct Case {
+    std::wstring text;
+    std::vector<size_t> kept;
+  };
+  const Case cases[] = {
+      {L"", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {L"tokyo", {5}},
+      {L"SYDNEY", {2}},
+      {L"+05:", {3, 4}},
+      {L"(UTC+01:00)", {1, 6, 9}},
+      {L"us & can", {0}},
+      {L"an", {0, 2, 4}},  // Canada, Canberra, Kathmandu
+      {L"москва", {7}},
+      {L"αθ", {8}},
+      {L"ŁÓDŹ, zü", {9}},
+      {L"Osaka Tokyo", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FilterZones(zones, c.text), c.kept) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+}  // namespace
+}  // namespace worldial
