@@ -69,4 +69,47 @@ LONG RegDeleteValueAt(HKEY root, const std::wstring& keyPath, const std::wstring
   return RegDeleteValueW(key.get(), valueName.c_str());
 }
 
+std::vector<std::wstring> RegSubkeyNames(HKEY root, const std::wstring& keyPath) {
+  std::vector<std::wstring> names;
+  UniqueHKey key;
+  if (RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_ENUMERATE_SUB_KEYS, key.put()) != ERROR_SUCCESS) return names;
+  // Key names are at most 255 characters.
+  wchar_t name[256];
+  for (DWORD index = 0;; ++index) {
+    DWORD length = 256;
+    if (RegEnumKeyExW(key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    names.emplace_back(name, length);
+  }
+  return names;
+}
+
+std::vector<BYTE> RegReadBinary(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  UniqueHKey key;
+  if (RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) return {};
+  DWORD type = REG_NONE;
+  DWORD size = 0;
+  if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      type != REG_BINARY) {
+    return {};
+  }
+  std::vector<BYTE> data(size);
+  if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, data.data(), &size) != ERROR_SUCCESS ||
+      type != REG_BINARY) {
+    return {};
+  }
+  data.resize(size);
+  return data;
+}
+
+std::wstring RegReadMuiText(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  UniqueHKey key;
+  if (RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) return {};
+  wchar_t text[256] = {};
+  DWORD size = 0;
+  if (RegLoadMUIStringW(key.get(), valueName.c_str(), text, sizeof(text), &size, 0, nullptr) != ERROR_SUCCESS) {
+    return {};
+  }
+  return CutAtNull(std::wstring_view(text, 256));
+}
+
 }  // namespace worldial::Registry

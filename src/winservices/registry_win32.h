@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace worldial::Registry {
 
@@ -25,5 +26,15 @@ RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::ws
 // Removes one value; opens the key with KEY_SET_VALUE only. Returns the status; a missing key or
 // value is no harm (nothing is created).
 LONG RegDeleteValueAt(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+
+// The names of a key's subkeys in the registry's order; none for a key that cannot be opened.
+std::vector<std::wstring> RegSubkeyNames(HKEY root, const std::wstring& keyPath);
+
+// The bytes of a REG_BINARY value; nothing for a missing key or value or one of another type.
+std::vector<BYTE> RegReadBinary(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+
+// A text value in the user's display language, through its indirect form ("@file.dll,-id"); empty
+// when the value is missing or the text cannot be loaded.
+std::wstring RegReadMuiText(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
 
 }  // namespace worldial::Registry
