@@ -26,8 +26,9 @@ std::optional<LocalDateTime> ChangeWallClock(const TransitionDate& date, int yea
   return change;
 }
 
-int StandardBiasOf(const TimeZoneRule& zone) { return zone.bias + zone.standardBias; }
-int DaylightBiasOf(const TimeZoneRule& zone) { return zone.bias + zone.daylightBias; }
+// The biases are summed wide: the registry can hold any 32-bit numbers.
+int64_t StandardBiasOf(const TimeZoneRule& zone) { return int64_t{zone.bias} + zone.standardBias; }
+int64_t DaylightBiasOf(const TimeZoneRule& zone) { return int64_t{zone.bias} + zone.daylightBias; }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ bool IsDaylightTime(const TimeZoneRule& zone, const UtcInstant& at) {
   return at < changes->standardBegins || at >= changes->daylightBegins;
 }
 
-int UtcOffsetMinutes(const TimeZoneRule& zone, const UtcInstant& at) {
+int64_t UtcOffsetMinutes(const TimeZoneRule& zone, const UtcInstant& at) {
   return -(IsDaylightTime(zone, at) ? DaylightBiasOf(zone) : StandardBiasOf(zone));
 }
 
@@ -61,10 +62,10 @@ LocalDateTime ZoneLocalTime(const TimeZoneRule& zone, const UtcInstant& at) {
 }
 
 PaneOffset OffsetBetween(const TimeZoneRule& zone, const TimeZoneRule& from, const UtcInstant& at) {
-  const int minutes = UtcOffsetMinutes(zone, at) - UtcOffsetMinutes(from, at);
+  const int64_t minutes = UtcOffsetMinutes(zone, at) - UtcOffsetMinutes(from, at);
   // The hour rounds down so that the minute, always added, stays within 0..59.
-  const int hour = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
-  return {hour, minutes - hour * 60};
+  const int64_t hour = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
+  return {static_cast<int>(hour), static_cast<int>(minutes - hour * 60)};
 }
 
 }  // namespace worldial

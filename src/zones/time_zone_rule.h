@@ -4,6 +4,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -67,7 +68,7 @@ std::optional<YearTransitions> TransitionsOf(const TimeZoneRule& zone, int year)
 bool IsDaylightTime(const TimeZoneRule& zone, const UtcInstant& at);
 
 // The zone's offset from UTC at the instant in minutes, east positive (UTC+05:30 gives 330).
-int UtcOffsetMinutes(const TimeZoneRule& zone, const UtcInstant& at);
+int64_t UtcOffsetMinutes(const TimeZoneRule& zone, const UtcInstant& at);
 
 // The zone's wall-clock date and time at the instant.
 LocalDateTime ZoneLocalTime(const TimeZoneRule& zone, const UtcInstant& at);

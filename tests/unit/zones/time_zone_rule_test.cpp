@@ -162,5 +162,18 @@ TEST(OffsetBetween, ZonesMoreThanADayApartGiveAnHourBeyondThePanesRange) {
   EXPECT_EQ(OffsetBetween(dateline, lineIslands, {{2026, 1, 1, 0, 0, 0}}), (PaneOffset{-26, 0}));
 }
 
+// Biases come from the registry as any 32-bit numbers; the evaluation must not overflow on them.
+TEST(UtcOffsetMinutes, TakesAnyBiasTheRegistryCanHold) {
+  TimeZoneRule zone = UsEastern();
+  zone.bias = INT32_MIN;
+  zone.standardBias = INT32_MIN;
+  zone.daylightBias = INT32_MAX;
+  const UtcInstant at{{2026, 7, 1, 0, 0, 0}};
+  const int64_t offset = UtcOffsetMinutes(zone, at);
+  EXPECT_TRUE(offset == -(int64_t{INT32_MIN} * 2) || offset == -(int64_t{INT32_MIN} + INT32_MAX));
+  const PaneOffset seenFromUtc = OffsetBetween(zone, Utc(), at);
+  EXPECT_EQ(int64_t{seenFromUtc.hour} * 60 + seenFromUtc.minute, offset);
+}
+
 }  // namespace
 }  // namespace worldial
