@@ -91,14 +91,11 @@ TimeZoneRule RuleFrom(const ZoneRecord& rules, std::wstring keyName, std::wstrin
           TransitionFrom(rules.DaylightDate)};
 }
 
-// The record's rules for the year where the system has them, else the record's own.
-TimeZoneRule RuleForYear(DYNAMIC_TIME_ZONE_INFORMATION record, int year, std::wstring displayName) {
-  const std::wstring keyName = record.TimeZoneKeyName;
+// The zone's rules for the year as the system reads them for its key name.
+std::optional<TimeZoneRule> RuleForYear(DYNAMIC_TIME_ZONE_INFORMATION record, int year) {
   TIME_ZONE_INFORMATION yearRules{};
-  if (GetTimeZoneInformationForYear(static_cast<USHORT>(year), &record, &yearRules)) {
-    return RuleFrom(yearRules, keyName, std::move(displayName));
-  }
-  return RuleFrom(record, keyName, std::move(displayName));
+  if (!GetTimeZoneInformationForYear(static_cast<USHORT>(year), &record, &yearRules)) return std::nullopt;
+  return RuleFrom(yearRules, record.TimeZoneKeyName, DisplayNameOf(record.TimeZoneKeyName));
 }
 
 }  // namespace
@@ -114,24 +111,25 @@ std::vector<TimeZoneRule> SystemZoneCatalogue::Zones() const {
 }
 
 std::optional<TimeZoneRule> SystemZoneCatalogue::Find(const std::wstring& keyName, int year) const {
-  // The system looks the zone up by its key name, as the registry compares names: in any case.
   DYNAMIC_TIME_ZONE_INFORMATION record{};
   if (keyName.empty() || keyName.size() >= std::size(record.TimeZoneKeyName)) return std::nullopt;
+  // Only a zone of the system's table; the registry compares key names in any case.
+  const auto stored = Registry::RegReadBinary(HKEY_LOCAL_MACHINE, ZoneKeyPath(keyName), L"TZI");
+  if (stored.size() != sizeof(RegistryZoneRecord)) return std::nullopt;
   keyName.copy(record.TimeZoneKeyName, keyName.size());
-  TIME_ZONE_INFORMATION yearRules{};
-  if (!GetTimeZoneInformationForYear(static_cast<USHORT>(year), &record, &yearRules)) return std::nullopt;
-  return RuleFrom(yearRules, keyName, DisplayNameOf(keyName));
+  return RuleForYear(record, year);
 }
 
 TimeZoneRule SystemZoneCatalogue::Local(int year) const {
   DYNAMIC_TIME_ZONE_INFORMATION local{};
   GetDynamicTimeZoneInformation(&local);
-  std::wstring displayName = DisplayNameOf(local.TimeZoneKeyName);
-  if (displayName.empty()) displayName = local.StandardName;
-  // With the yearly rules turned off, the clock follows the record as it is: with no daylight dates
-  // when the user has turned daylight saving off.
-  if (local.DynamicDaylightTimeDisabled) return RuleFrom(local, local.TimeZoneKeyName, std::move(displayName));
-  return RuleForYear(local, year, std::move(displayName));
+  // With the yearly rules turned off the clock follows the record as it is, which holds no daylight
+  // dates when the user has turned daylight saving off; a zone the table lacks has only the record.
+  std::optional<TimeZoneRule> zone;
+  if (!local.DynamicDaylightTimeDisabled) zone = RuleForYear(local, year);
+  if (!zone) zone = RuleFrom(local, local.TimeZoneKeyName, DisplayNameOf(local.TimeZoneKeyName));
+  if (zone->displayName.empty()) zone->displayName = local.StandardName;
+  return *zone;
 }
 
 }  // namespace worldial
