@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <string>
 
-#include "errors/app_error.h"
+#include "common/app_error.h"
 
 namespace worldial {
 namespace {

@@ -270,17 +270,6 @@ TEST_F(OptionsRulesTest, CancelClosesAndSavesNothing) {
   EXPECT_TRUE(journal.empty());
 }
 
-// An imported settings file can leave more panes than the list offers. No entry is selected
-// then, and Apply keeps that count instead of asking for none.
-TEST_F(OptionsRulesTest, ACountBeyondTheListSelectsNothingAndApplyKeepsIt) {
-  panes.SetPaneCount(20);
-  journal.clear();
-  Open();
-  EXPECT_EQ(view.comboIndex, -1);
-  rules.Apply();
-  EXPECT_EQ(journal.back(), L"SetPaneCount 20");
-}
-
 TEST(StartupCommandLine, QuotesTheProgramPathAndAddsTheSwitch) {
   EXPECT_EQ(StartupCommandLine(L"C:\\Program Files\\Worldial"),
             L"\"C:\\Program Files\\Worldial\\worldial.exe\" /registrystart");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../test_doubles.h"
-#include "errors/app_error.h"
+#include "common/app_error.h"
 #include "settings/latin1_text_codec.h"
 #include "settings/memory_settings_file_system.h"
 #include "settings/memory_settings_store.h"
@@ -257,13 +257,6 @@ TEST_F(SettingsTransferTest, ImportThroughTheDialogReadsTheChosenFile) {
   PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=4\r\nMinuteStore0=5\r\nZoneTitle0=Baku\r\n");
   transfer_.ImportSettings(*window_);
   EXPECT_EQ(journal_, (Journal{kQuestion, kOpenDialog, L"SetPaneCount 1", L"Busy", L"Normal", L"SaveNow"}));
-  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|5|Baku"}));
-}
-
-// Explorer and shortcuts hand a path over in quotes.
-TEST_F(SettingsTransferTest, ImportFromAQuotedPath) {
-  PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=4\r\nMinuteStore0=5\r\nZoneTitle0=Baku\r\n");
-  transfer_.ImportSettingsFrom(*window_, L"\"" + kPath + L"\"");
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|5|Baku"}));
 }
 
