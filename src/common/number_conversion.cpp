@@ -78,12 +78,6 @@ double StoredTextToNumber(std::wstring_view text) {
   return *number;
 }
 
-int16_t StoredTextToInt16(std::wstring_view text) {
-  const double rounded = RoundHalfEven(StoredTextToNumber(text));
-  if (rounded < INT16_MIN || rounded > INT16_MAX) throw OverflowError();
-  return static_cast<int16_t>(rounded);
-}
-
 uint8_t StoredTextToByte(std::wstring_view text) {
   const double rounded = RoundHalfEven(StoredTextToNumber(text));
   if (rounded < 0 || rounded > 255) throw OverflowError();
