@@ -2,11 +2,13 @@
 
 #include <utility>
 
-#include "form1_fixture.h"
 #include "mainwindow/command_line.h"
+#include "support/form1_doubles.h"
 
 namespace worldial::form1_test {
 namespace {
+
+using test_doubles::Form1Fixture;
 
 TEST(Form1Startup, EmptyStoreGivesSixDefaultPanesVisibleOpaqueAndPlainTitle) {
   Form1Fixture f;

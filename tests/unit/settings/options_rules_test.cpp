@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../test_doubles.h"
-#include "options_test_fakes.h"
-#include "settings/memory_settings_store.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
 
-using options_test::FakePanes;
+using test_doubles::FakePanes;
+using test_doubles::MemorySettingsStore;
 using test_doubles::ScriptedReporter;
 
 // The dialog's controls, starting in their state when created.

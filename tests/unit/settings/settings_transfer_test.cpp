@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../test_doubles.h"
 #include "common/app_error.h"
-#include "settings/latin1_text_codec.h"
-#include "settings/memory_settings_file_system.h"
-#include "settings/memory_settings_store.h"
 #include "settings/wds_file.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
@@ -20,6 +18,9 @@ namespace {
 // Everything the window does, in order, as text: "SetPaneCount 3", "Busy", "Normal", "SaveNow",
 // "Message <text>|<caption>|<icon>" (the prompts write into the same journal).
 using Journal = test_doubles::CallLog;
+using test_doubles::Latin1TextCodec;
+using test_doubles::MemorySettingsFileSystem;
+using test_doubles::MemorySettingsStore;
 
 // The main window as the settings commands see it, with real panes.
 class FakeWindow : public PaneSettingsOwner, public PaneHost {
