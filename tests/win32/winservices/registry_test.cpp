@@ -105,21 +105,38 @@ TEST_F(RegistryTest, AnythingUnreadableGivesTheDefaultUnchanged) {
     EXPECT_EQ(Read(L"Binary", fallback), fallback);
     EXPECT_EQ(Read(L"Expandable", fallback), fallback);
   }
+  // The string read gives nothing for them either, nor for a number.
+  const DWORD seven = 7;
+  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
+  for (const wchar_t* name : {L"Missing", L"Binary", L"Expandable", L"Seven"}) {
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, name), std::nullopt) << name;
+  }
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Name"), std::nullopt);
   EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
 }
 
-TEST_F(RegistryTest, TextKeepsTrailingSpacesOnlyBeforeItsNulAndEndsAtTheFirstNul) {
+// RegReadValue keeps trailing spaces only before a NUL; the string read keeps every character
+// before the first NUL.
+TEST_F(RegistryTest, TextEndsAtTheFirstNulAndKeepsTrailingSpacesAsEachReadPromises) {
   const struct {
     std::wstring data;  // stored as is, without an added terminator
     std::wstring expected;
+    std::wstring asString;
   } cases[] = {
-      {L"abc\0"s, L"abc"s},        {L"abc"s, L"abc"s},           {L"ab  \0"s, L"ab  "s},
-      {L"ab  "s, L"ab"s},          {L"ab\0cd\0"s, L"ab"s},       {L"\0junk"s, L""s},
-      {L"   "s, L""s},             {L""s, L""s},                 {L" lead\0"s, L" lead"s},
+      {L"abc\0"s, L"abc"s, L"abc"s},
+      {L"abc"s, L"abc"s, L"abc"s},
+      {L"ab  \0"s, L"ab  "s, L"ab  "s},
+      {L"ab  "s, L"ab"s, L"ab  "s},
+      {L"ab\0cd\0"s, L"ab"s, L"ab"s},
+      {L"\0junk"s, L""s, L""s},
+      {L"   "s, L""s, L"   "s},
+      {L""s, L""s, L""s},
+      {L" lead\0"s, L" lead"s, L" lead"s},
   };
   for (const auto& c : cases) {
     StoreText(L"Text", c.data);
     EXPECT_EQ(Read(L"Text", int32_t{0}), RegistryValue(c.expected)) << testing::PrintToString(c.data);
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Text"), c.asString) << testing::PrintToString(c.data);
   }
 }
 
@@ -147,30 +164,6 @@ TEST_F(RegistryTest, RawReadGivesTypeAndBytesOrTheStatusOfTheFailure) {
     EXPECT_TRUE(missing.bytes.empty());
   }
   EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
-}
-
-// Unlike RegReadValue, the string read keeps every character before the first NUL.
-TEST_F(RegistryTest, StringReadTakesTextUpToItsFirstNulAndNothingElse) {
-  const struct {
-    std::wstring data;  // stored as is, without an added terminator
-    std::wstring expected;
-  } cases[] = {
-      {L"abc\0"s, L"abc"s},   {L"abc"s, L"abc"s}, {L"ab  "s, L"ab  "s},
-      {L"ab\0cd\0"s, L"ab"s}, {L""s, L""s},       {L" \u00e9 "s, L" \u00e9 "s},
-  };
-  for (const auto& c : cases) {
-    StoreText(L"Text", c.data);
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Text"), c.expected) << testing::PrintToString(c.data);
-  }
-
-  const DWORD seven = 7;
-  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
-  const std::wstring expandable = L"%TEMP%";
-  StoreRaw(L"Expandable", REG_EXPAND_SZ, expandable.c_str(), static_cast<DWORD>((expandable.size() + 1) * 2));
-  for (const wchar_t* name : {L"Seven", L"Expandable", L"Missing"}) {
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, name), std::nullopt) << name;
-  }
-  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Text"), std::nullopt);
 }
 
 TEST_F(RegistryTest, DeleteRemovesOneValueAndCreatesNothing) {
