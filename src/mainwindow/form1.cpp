@@ -1,6 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/app_identity.h"
 #include "common/number_conversion.h"
@@ -53,15 +54,13 @@ void Form1::Load(const std::wstring& argumentText) {
 }
 
 void Form1::InitialLayout() {
-  // The bottom row first, then the top row; the focus order still runs pane by pane.
-  const int last = lastPaneIndex_;
-  for (int i = 1; i <= last; i += 2) {
-    CreatePane(i);
-    PlacePane(i);
-  }
-  for (int i = 2; i <= last; i += 2) {
-    CreatePane(i);
-    PlacePane(i);
+  // The bottom row first (from pane 1), then the top row (from pane 2, after pane 0); the focus
+  // order still runs pane by pane.
+  for (const int first : {1, 2}) {
+    for (int i = first; i <= lastPaneIndex_; i += 2) {
+      CreatePane(i);
+      PlacePane(i);
+    }
   }
   FitWindowToGrid(PaneCount());
 }
