@@ -2,10 +2,12 @@
 // The clock ticks about a hundred times a second; a pane's text only changes once a second.
 #include <benchmark/benchmark.h>
 
-#include "../tests/unit/mainwindow/form1_fixture.h"
+#include "support/form1_doubles.h"
 
 namespace worldial::form1_test {
 namespace {
+
+using test_doubles::Form1Fixture;
 
 // Counts the pane updates that would reach a control: a text differing from what it shows.
 class CountingObserver : public PaneObserver {

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "common/unique_handle_win32.h"
+#include "winservices/registry_win32.h"
 
 namespace worldial {
 
@@ -15,18 +18,11 @@ RegistryData Win32SysInfoPlatform::RegistryRead(RegistryRoot root, const std::ws
       break;
   }
   // Reading needs no more than query rights; an ordinary user has no others on this root.
-  UniqueHKey key;
-  LSTATUS status = RegOpenKeyExW(rootKey, keyName.c_str(), 0, KEY_QUERY_VALUE, key.put());
-  if (status != ERROR_SUCCESS) return {static_cast<int32_t>(status), 0, {}};
-  RegistryData data;
-  data.bytes.assign(kRegistryBufferSize, 0);
-  DWORD type = 0;
-  DWORD size = static_cast<DWORD>(data.bytes.size());
-  status = RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, data.bytes.data(), &size);
-  if (status != ERROR_SUCCESS) return {static_cast<int32_t>(status), 0, {}};
-  data.type = type;
-  data.bytes.resize(size);
-  return data;
+  Registry::RawValue value = Registry::ReadRaw(rootKey, keyName, valueName);
+  if (value.status != ERROR_SUCCESS) return {static_cast<int32_t>(value.status), 0, {}};
+  // The lookup reads into a buffer of fixed size: a longer value does not fit it.
+  if (value.bytes.size() > kRegistryBufferSize) return {ERROR_MORE_DATA, 0, {}};
+  return {0, value.type, std::move(value.bytes)};
 }
 
 bool Win32SysInfoPlatform::FileExists(const std::wstring& path) {

@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <string>
 
-#include "errors/app_error.h"
+#include "common/app_error.h"
 
 namespace worldial {
 namespace {
@@ -76,12 +76,6 @@ double StoredTextToNumber(std::wstring_view text) {
   const auto number = ParseStoredNumber(text);
   if (!number) throw TypeMismatchError();
   return *number;
-}
-
-int16_t StoredTextToInt16(std::wstring_view text) {
-  const double rounded = RoundHalfEven(StoredTextToNumber(text));
-  if (rounded < INT16_MIN || rounded > INT16_MAX) throw OverflowError();
-  return static_cast<int16_t>(rounded);
 }
 
 uint8_t StoredTextToByte(std::wstring_view text) {

@@ -25,8 +25,6 @@ std::optional<double> ParseStoredNumber(std::wstring_view text);
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double value);
 
-// Stored setting -> rounded 16-bit number; raises type mismatch (13) or overflow (6).
-int16_t StoredTextToInt16(std::wstring_view text);
 // Stored setting -> rounded 0..255; raises type mismatch (13) or overflow (6).
 uint8_t StoredTextToByte(std::wstring_view text);
 // Stored setting -> number; raises type mismatch (13).

@@ -1,4 +1,6 @@
-// Owning wrappers for Win32 handles: each closes its handle exactly once, on every path.
+// Owning wrappers for Win32 handles: each closes its handle exactly once, on every path. A wrapper
+// has one empty state: null and INVALID_HANDLE_VALUE, which some functions return on failure, both
+// mean it holds nothing.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +13,7 @@ template <typename Handle, typename Deleter>
 class UniqueHandle {
  public:
   UniqueHandle() = default;
-  explicit UniqueHandle(Handle handle) : handle_(handle) {}
+  explicit UniqueHandle(Handle handle) : handle_(Held(handle)) {}
   UniqueHandle(const UniqueHandle&) = delete;
   UniqueHandle& operator=(const UniqueHandle&) = delete;
   UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, Handle{})) {}
@@ -21,12 +23,13 @@ class UniqueHandle {
   }
   ~UniqueHandle() { reset(); }
 
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != Handle{}; }
-  Handle release() { return std::exchange(handle_, Handle{}); }
+  // Null when empty.
+  Handle get() const { return Held(handle_); }
+  explicit operator bool() const { return get() != Handle{}; }
+  Handle release() { return Held(std::exchange(handle_, Handle{})); }
   void reset(Handle handle = Handle{}) {
-    if (handle_ != Handle{}) Deleter{}(handle_);
-    handle_ = handle;
+    if (*this) Deleter{}(handle_);
+    handle_ = Held(handle);
   }
   // For out-parameters of API calls: frees any current handle first.
   Handle* put() {
@@ -35,6 +38,10 @@ class UniqueHandle {
   }
 
  private:
+  static Handle Held(Handle handle) {
+    return reinterpret_cast<HANDLE>(handle) == INVALID_HANDLE_VALUE ? Handle{} : handle;
+  }
+
   Handle handle_{};
 };
 
@@ -51,9 +58,7 @@ struct MenuDeleter {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
 struct KernelHandleDeleter {
-  void operator()(HANDLE handle) const {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 
 using UniqueHKey = UniqueHandle<HKEY, HKeyDeleter>;

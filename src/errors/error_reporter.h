@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "errors/app_error.h"
+#include "common/app_error.h"
 
 namespace worldial {
 

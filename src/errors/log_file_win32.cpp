@@ -51,7 +51,7 @@ DWORD AppendLogEntry(const std::wstring& path, const std::wstring& logText) {
   // Append-only access: every write lands at the end, whatever else writes to the file.
   UniqueKernelHandle file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return GetLastError();
+  if (!file) return GetLastError();
   DWORD written = 0;
   if (!WriteFile(file.get(), entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr)) return GetLastError();
   return written == entry.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;

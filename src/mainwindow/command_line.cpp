@@ -5,6 +5,14 @@ namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
+std::wstring TrimBlanks(const std::wstring& text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
 }  // namespace
 
 std::wstring ArgumentText(const std::wstring& commandLine) {
@@ -24,12 +32,10 @@ bool IsRegistryStart(const std::wstring& argumentText) { return argumentText == 
 
 bool NamesSettingsFile(const std::wstring& argumentText) { return argumentText.find(L".wds") != std::wstring::npos; }
 
-std::wstring TrimBlanks(const std::wstring& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
+std::wstring SettingsFilePath(const std::wstring& argumentText) {
+  const std::wstring path = TrimBlanks(argumentText);
+  if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') return path.substr(1, path.size() - 2);
+  return path;
 }
 
 }  // namespace worldial

@@ -11,8 +11,10 @@ std::wstring ArgumentText(const std::wstring& commandLine);
 // "/registrystart" exactly, case-sensitive: start hidden in the tray.
 bool IsRegistryStart(const std::wstring& argumentText);
 
-// The settings file to import: the trimmed argument text when it contains ".wds" (case-sensitive).
+// The argument text names a settings file to import when it contains ".wds" (case-sensitive).
 bool NamesSettingsFile(const std::wstring& argumentText);
-std::wstring TrimBlanks(const std::wstring& text);
+// That file's path: the argument text without the blanks around it and, since Explorer and
+// shortcuts hand over paths in double quotes, without one pair of quotes around it.
+std::wstring SettingsFilePath(const std::wstring& argumentText);
 
 }  // namespace worldial

@@ -1,7 +1,9 @@
 #include "mainwindow/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "common/app_identity.h"
 #include "common/number_conversion.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/grid_geometry.h"
@@ -10,8 +12,7 @@
 namespace worldial {
 namespace {
 
-constexpr wchar_t kPlainTitle[] = L"Worldial";
-constexpr wchar_t kUnsavedTitle[] = L"Worldial - Settings Will Be Saved On Exit";
+const std::wstring kUnsavedTitle = std::wstring(kAppTitle) + L" - Settings Will Be Saved On Exit";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void Form1::Load(const std::wstring& argumentText) {
         const double index =
             RoundHalfEven(StoredTextToNumber(services_.store.GetSetting(keys::kNumPanes, defaults::kNumPanes)) - 1);
         if (index < INT16_MIN || index > INT16_MAX) throw OverflowError();
-        lastPaneIndex_ = static_cast<int16_t>(std::min<double>(index, grid::kMaxPanes - 1));
+        lastPaneIndex_ = static_cast<int16_t>(std::min<double>(index, kMaxPanes - 1));
       })) {
     return;
   }
@@ -47,31 +48,21 @@ void Form1::Load(const std::wstring& argumentText) {
     if (!load.Run([&] { HideToTray(); })) return;
   }
   if (NamesSettingsFile(argumentText)) {
-    if (!load.Run([&] { ImportSettingsFrom(TrimBlanks(argumentText)); })) return;
+    if (!load.Run([&] { ImportSettingsFrom(SettingsFilePath(argumentText)); })) return;
   }
   load.Run([&] { ApplyStoredTranslucency(); });
 }
 
 void Form1::InitialLayout() {
-  const int last = lastPaneIndex_;
-  for (int i = 1; i <= last; i += 2) {
-    CreatePane(i);
-    view_.SetPaneTop(i, grid::kRowPitch);
-    view_.ShowPane(i);
-    if (i != 1) view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
+  // The bottom row first (from pane 1), then the top row (from pane 2, after pane 0); the focus
+  // order still runs pane by pane.
+  for (const int first : {1, 2}) {
+    for (int i = first; i <= lastPaneIndex_; i += 2) {
+      CreatePane(i);
+      PlacePane(i);
+    }
   }
-  for (int i = 2; i <= last; i += 2) {
-    CreatePane(i);
-    view_.SetPaneTop(i, 0);
-    view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
-    view_.SetPaneFocusPosition(i, i);
-    view_.ShowPane(i);
-  }
-  if (last >= 2) {
-    const double width = grid::WindowWidth(last + 1);
-    view_.SetWindowWidth(width);
-    view_.SetFrameLeft(grid::FrameLeft(width));
-  }
+  FitWindowToGrid(PaneCount());
 }
 
 void Form1::FillPanesFromStore(GuardedProcedure& load) {
@@ -98,6 +89,28 @@ void Form1::CreatePane(int index) {
   if (panes_.size() <= slot) panes_.resize(slot + 1);
   panes_[slot] = std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats);
   view_.CreatePaneWindow(index, *panes_[slot]);
+}
+
+void Form1::PlacePane(int index) {
+  // Two rows: even panes on top, odd ones below, two panes to a column.
+  view_.SetPaneTop(index, index % 2 != 0 ? grid::kRowPitch : 0);
+  view_.SetPaneLeft(index, grid::kColumnPitch * (index / 2));
+  view_.SetPaneFocusPosition(index, index);
+  view_.ShowPane(index);
+}
+
+void Form1::ResetPane(int index) {
+  DisplayControl& pane = Pane(index);
+  pane.SetHrTextProp(defaults::kOffset);
+  pane.SetMinTextProp(defaults::kOffset);
+  pane.SetZoneTitleProp(defaults::ZoneTitle(index));
+}
+
+void Form1::FitWindowToGrid(int paneCount) {
+  // One column keeps the frame at the left; from three panes on it is centred under the grid.
+  const double width = grid::WindowWidth(paneCount);
+  view_.SetWindowWidth(width);
+  view_.SetFrameLeft(paneCount >= 3 ? grid::FrameLeft(width) : 0);
 }
 
 void Form1::RemoveLastPane() {
@@ -134,34 +147,20 @@ void Form1::Tick() {
 
 void Form1::SetPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
-  if (newCount < 1) throw AppError(5, kPlainTitle, L"Invalid procedure call or argument");
+  if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
   view_.MakeOpaque();
   const int count = PaneCount();
   if (newCount > count) {
     lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
     for (int i = count; i < newCount; ++i) {
       CreatePane(i);
-      DisplayControl& pane = Pane(i);
-      pane.SetHrTextProp(L"0");
-      pane.SetMinTextProp(L"0");
-      pane.SetZoneTitleProp(defaults::ZoneTitle(i));
-      const bool bottomRow = i % 2 != 0;
-      view_.SetPaneTop(i, bottomRow ? grid::kRowPitch : 0);
-      if (i != 1) view_.SetPaneLeft(i, grid::kColumnPitch * (i / 2));
-      view_.SetPaneFocusPosition(i, i);
-      view_.ShowPane(i);
+      ResetPane(i);
+      PlacePane(i);
     }
-    if (newCount >= 3) {
-      const double width = grid::WindowWidth(newCount);
-      view_.SetWindowWidth(width);
-      view_.SetFrameLeft(grid::FrameLeft(width));
-    }
-  } else if (newCount < count) {
+  } else {
     while (PaneCount() > newCount) RemoveLastPane();
-    const double width = grid::WindowWidth(newCount);
-    view_.SetWindowWidth(width);
-    view_.SetFrameLeft(newCount >= 3 ? grid::FrameLeft(width) : 0);
   }
+  FitWindowToGrid(newCount);
   services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
   ApplyStoredTranslucency();
 }
@@ -173,28 +172,25 @@ void Form1::SaveNow() {
 
 void Form1::AutoSaveMsgOn() { view_.SetTitle(kUnsavedTitle); }
 
-void Form1::AutoSaveMsgOff() { view_.SetTitle(kPlainTitle); }
+void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 
 void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
 
 void Form1::ResetSettings() {
   if (!services_.prompts.AskYesNo(L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?",
-                                  kPlainTitle, PromptIcon::Warning)) {
+                                  kAppTitle, PromptIcon::Warning)) {
     return;
   }
   SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
-    DisplayControl& pane = Pane(i);
-    pane.SetHrTextProp(L"0");
-    pane.SetMinTextProp(L"0");
-    pane.SetZoneTitleProp(defaults::ZoneTitle(i));
+    ResetPane(i);
     // A key that was never stored cannot be deleted; that is no reason to stop.
     store.DeleteSetting(keys::HourStore(i));
     store.DeleteSetting(keys::MinuteStore(i));
     store.DeleteSetting(keys::ZoneTitle(i));
   }
   AutoSaveMsgOff();
-  services_.prompts.ShowMessage(L"All Settings Deleted.", kPlainTitle, PromptIcon::Information);
+  services_.prompts.ShowMessage(L"All Settings Deleted.", kAppTitle, PromptIcon::Information);
 }
 
 void Form1::ImportSettings() { services_.transfer.ImportSettings(*this); }

@@ -77,8 +77,10 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void FillPanesFromStore(GuardedProcedure& load);
   void ApplyStoredTranslucency();
   void CreatePane(int index);
+  void PlacePane(int index);
+  void ResetPane(int index);
   void RemoveLastPane();
-  void PlaceInColumn(int index);
+  void FitWindowToGrid(int paneCount);
   void HideToTray();
   void RestoreFromTray();
 

@@ -3,8 +3,6 @@
 
 namespace worldial::grid {
 
-inline constexpr double kPaneWidth = 2295;
-inline constexpr double kPaneHeight = 1335;
 inline constexpr double kColumnPitch = 2400;
 inline constexpr double kRowPitch = 1500;
 inline constexpr double kFrameWidth = 2295;  // LSTFrame
@@ -12,8 +10,6 @@ inline constexpr double kFrameTop = 2880;
 inline constexpr double kClientHeight = 3780;
 // The outer width is 2400 per column; the border takes 90 of it, leaving the client area.
 inline constexpr double kBorderAllowance = 90;
-// No more panes than the Options dialog offers: a larger stored count would exhaust window handles.
-inline constexpr int kMaxPanes = 12;
 
 inline int Columns(int paneCount) { return (paneCount + 1) / 2; }
 inline double WindowWidth(int paneCount) { return kColumnPitch * Columns(paneCount); }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "common/app_error.h"
 #include "common/number_conversion.h"
-#include "errors/app_error.h"
 
 namespace worldial {
 namespace {

@@ -35,10 +35,8 @@ void OptionsRules::Open(bool translucencySupported) {
     view_.SetCheck1(true);
     Check1Click(true);
   }
-  // Selecting the current count enables nothing, so the selection handler has no work here. A
-  // settings file can bring more panes than the list offers: then no entry is selected.
-  const int currentIndex = panes_.PaneCount() - 1;
-  if (currentIndex >= 0 && currentIndex < kPaneCountEntries) view_.SelectPaneCountIndex(currentIndex);
+  // Selecting the current count enables nothing, so the selection handler has no work here.
+  view_.SelectPaneCountIndex(panes_.PaneCount() - 1);
   if (translucencySupported) {
     view_.EnableCheckTrans();
     if (ReadsAsOne(store_.GetSetting(keys::kTranslucent, defaults::kTranslucent))) {
@@ -77,10 +75,7 @@ void OptionsRules::SliderTransScroll() { EnableOkAndApplyUnlessLoading(); }
 void OptionsRules::Apply() {
   store_.SaveSetting(keys::kTranslucent, view_.CheckTransChecked() ? L"1" : L"0");
   store_.SaveSetting(keys::kTranslucency, std::to_wstring(view_.SliderPosition()));
-  // With no entry selected (a count beyond the list) the current count is applied again.
-  const int selected = view_.SelectedPaneCountIndex();
-  const int newCount = selected >= 0 ? selected + 1 : panes_.PaneCount();
-  panes_.SetPaneCount(static_cast<int16_t>(newCount));
+  panes_.SetPaneCount(static_cast<int16_t>(view_.SelectedPaneCountIndex() + 1));
 }
 
 void OptionsRules::Ok() {

@@ -29,7 +29,7 @@ class OptionsView {
 
 class OptionsRules {
  public:
-  static constexpr int kPaneCountEntries = 12;  // Combo1 offers "1" to "12"
+  static constexpr int kPaneCountEntries = kMaxPanes;  // Combo1 offers "1" to "12"
   static constexpr int kSliderMin = 55;         // never fully transparent from here
   static constexpr int kSliderMax = 255;
 

@@ -20,6 +20,9 @@ class SettingsStore {
   }
 };
 
+// No more panes than the Options dialog offers: a larger stored count would exhaust window handles.
+inline constexpr int kMaxPanes = 12;
+
 namespace keys {
 inline const std::wstring kNumPanes = L"NumPanes";
 inline const std::wstring kTranslucent = L"Translucent";

@@ -1,8 +1,8 @@
 #include "settings/settings_transfer.h"
 
+#include "common/app_error.h"
+#include "common/app_identity.h"
 #include "common/number_conversion.h"
-#include "errors/app_error.h"
-#include "mainwindow/grid_geometry.h"
 #include "settings/settings_file.h"
 
 namespace worldial {
@@ -51,11 +51,6 @@ void EndingSilentlyOnFailure(Command&& command) {
   }
 }
 
-std::wstring WithoutSurroundingQuotes(const std::wstring& path) {
-  if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') return path.substr(1, path.size() - 2);
-  return path;
-}
-
 }  // namespace
 
 void SettingsTransfer::ImportSettings(PaneSettingsOwner& owner) {
@@ -67,7 +62,7 @@ void SettingsTransfer::ImportSettings(PaneSettingsOwner& owner) {
 
 void SettingsTransfer::ImportSettingsFrom(PaneSettingsOwner& owner, const std::wstring& path) {
   EndingSilentlyOnFailure([&] {
-    if (ConfirmImport()) Import(owner, WithoutSurroundingQuotes(path));
+    if (ConfirmImport()) Import(owner, path);
   });
 }
 
@@ -87,13 +82,13 @@ bool SettingsTransfer::ConfirmImport() {
 
 void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {
   const SettingsFile file(path, codec_, files_);
-  const auto readError = [&] { prompts_.ShowMessage(L"Error reading from file.", L"Worldial", PromptIcon::Warning); };
+  const auto readError = [&] { prompts_.ShowMessage(L"Error reading from file.", kAppTitle, PromptIcon::Warning); };
 
   // A count that is no number, too large, or one the window cannot show is as unusable as a
   // missing one; it must not reach the window, so nothing changes.
   const auto total = file.ReadKey(kTotalPanels);
   const OffsetNumber count = total ? ParseOffsetNumber(*total) : OffsetNumber{};
-  if (count.status != OffsetNumberStatus::Ok || count.value < 1 || count.value > grid::kMaxPanes) {
+  if (count.status != OffsetNumberStatus::Ok || count.value < 1 || count.value > kMaxPanes) {
     readError();
     return;
   }
@@ -123,7 +118,7 @@ void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path
   const auto write = [&](const std::wstring& key, const std::wstring& value) {
     if (file.WriteKey(key, value)) return;
     busy.Release();
-    prompts_.ShowMessage(L"Error writing to file.", L"Worldial", PromptIcon::Warning);
+    prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);
   };
   for (const PaneField& field : kPaneFields) {
     for (int i = 0; i < owner.PaneCount(); ++i) write(field.key(i), (owner.Pane(i).*field.read)());

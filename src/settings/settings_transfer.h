@@ -18,8 +18,7 @@ class SettingsTransfer {
 
   // File > Import Settings (Ctrl+I): asks, lets the user pick a file, imports it.
   void ImportSettings(PaneSettingsOwner& owner);
-  // The same without the file dialog, for a path from the command line. Explorer and shortcuts
-  // hand over paths in double quotes: one pair around the path is removed.
+  // The same without the file dialog, for a path from the command line.
   void ImportSettingsFrom(PaneSettingsOwner& owner, const std::wstring& path);
   // File > Export Settings (Ctrl+E): saves the pane keys, lets the user pick a file, writes it.
   void ExportSettings(PaneSettingsOwner& owner);

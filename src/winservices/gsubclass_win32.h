@@ -1,4 +1,5 @@
 // Message interception as an object: each method forwards to the MSubclass operation of its name.
+// A service offered to other windows: Worldial's own windows call MSubclass directly.
 #pragma once
 
 #include <windows.h>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/app_error.h"
 #include "common/app_identity_win32.h"
-#include "errors/app_error.h"
 #include "winservices/service_errors.h"
 #include "winservices/subclass_property_names.h"
 

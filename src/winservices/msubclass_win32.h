@@ -15,7 +15,8 @@ namespace worldial::MSubclass {
 void AttachMessage(ISubclass* client, HWND window, UINT message);
 // Stops routing the message to the client; nothing happens when it is not attached.
 void DetachMessage(ISubclass* client, HWND window, UINT message);
-// The message most recently handed to a client; 0 before the first.
+// A service offered to other windows: the message most recently handed to a client; 0 before the
+// first.
 UINT CurrentMessage();
 // Hands a message to the own procedure of the window most recently dispatched to a client; meant
 // for a client's WindowProc, before it does anything that can dispatch further messages.

@@ -1,7 +1,7 @@
 #include "winservices/mtimer_win32.h"
 
+#include "common/app_error.h"
 #include "common/app_identity_win32.h"
-#include "errors/app_error.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
 

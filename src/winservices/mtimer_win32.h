@@ -1,4 +1,5 @@
 // A timer object that needs no window (CTimer) and the module that runs it on system timers (MTimer).
+// A service offered to other windows: Worldial's own clock runs on its main window's timer.
 #pragma once
 
 #include <windows.h>

@@ -1,32 +1,34 @@
 #include "winservices/registry_win32.h"
 
+#include <cstring>
+
 #include "common/unique_handle_win32.h"
 #include "winservices/cut_at_null.h"
 
 namespace worldial::Registry {
 namespace {
 
-// Reads a REG_SZ value of the given size in bytes. The buffer is one character longer than the
-// data and starts as spaces; trailing spaces are trimmed from the whole buffer before the text
-// is cut at its first NUL, so stored trailing spaces survive only behind a terminating NUL.
-RegistryValue ReadText(HKEY key, const std::wstring& valueName, DWORD size, const RegistryValue& defaultValue) {
-  std::wstring buffer((size + sizeof(wchar_t) - 1) / sizeof(wchar_t) + 1, L' ');
-  DWORD bufferSize = size;
-  if (RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()),
-                       &bufferSize) != ERROR_SUCCESS) {
-    return defaultValue;
-  }
+// The characters of REG_SZ data as stored; an odd last byte fills the low half of a last character.
+std::wstring Characters(const std::vector<BYTE>& bytes, wchar_t filler) {
+  std::wstring text((bytes.size() + sizeof(wchar_t) - 1) / sizeof(wchar_t), filler);
+  if (!bytes.empty()) std::memcpy(text.data(), bytes.data(), bytes.size());
+  return text;
+}
+
+// The text as RegReadValue has always given it: the data in a buffer of spaces one character longer,
+// trimmed of trailing spaces before it is cut at its first NUL, so stored trailing spaces survive
+// only behind a terminating NUL.
+std::wstring ServiceText(const std::vector<BYTE>& bytes) {
+  std::wstring buffer = Characters(bytes, L' ') + L' ';
   buffer.erase(buffer.find_last_not_of(L' ') + 1);
   return CutAtNull(buffer);
 }
 
-RegistryValue ReadNumber(HKEY key, const std::wstring& valueName, const RegistryValue& defaultValue) {
+// A REG_DWORD of more than four bytes does not fit the number and is unreadable.
+std::optional<int32_t> ServiceNumber(const std::vector<BYTE>& bytes) {
   DWORD number = 0;
-  DWORD size = sizeof(number);
-  if (RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size) !=
-      ERROR_SUCCESS) {
-    return defaultValue;
-  }
+  if (bytes.size() > sizeof(number)) return std::nullopt;
+  if (!bytes.empty()) std::memcpy(&number, bytes.data(), bytes.size());
   return static_cast<int32_t>(number);
 }
 
@@ -43,20 +45,37 @@ LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& 
   return RegSetValueExW(key.get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size);
 }
 
+RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  UniqueHKey key;
+  RawValue value;
+  value.status = RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key.put());
+  if (value.status != ERROR_SUCCESS) return value;
+  DWORD size = 0;
+  value.status = RegQueryValueExW(key.get(), valueName.c_str(), nullptr, nullptr, nullptr, &size);
+  if (value.status != ERROR_SUCCESS) return value;
+  value.bytes.resize(size);
+  value.status = RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &value.type, value.bytes.data(), &size);
+  if (value.status != ERROR_SUCCESS) return RawValue{value.status, REG_NONE, {}};
+  value.bytes.resize(size);
+  return value;
+}
+
+std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  const RawValue value = ReadRaw(root, keyPath, valueName);
+  if (value.status != ERROR_SUCCESS || value.type != REG_SZ) return std::nullopt;
+  return CutAtNull(Characters(value.bytes, L'\0'));
+}
+
 RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::wstring& valueName,
                            const RegistryValue& defaultValue) {
-  UniqueHKey key;
-  if (RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) return defaultValue;
-  DWORD type = REG_NONE;
-  DWORD size = 0;
-  if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
-    return defaultValue;
-  }
-  switch (type) {
+  const RawValue value = ReadRaw(root, keyPath, valueName);
+  if (value.status != ERROR_SUCCESS) return defaultValue;
+  switch (value.type) {
     case REG_SZ:
-      return ReadText(key.get(), valueName, size, defaultValue);
+      return ServiceText(value.bytes);
     case REG_DWORD:
-      return ReadNumber(key.get(), valueName, defaultValue);
+      if (const auto number = ServiceNumber(value.bytes)) return *number;
+      return defaultValue;
     default:
       return defaultValue;
   }

@@ -1,14 +1,24 @@
-// Small operations on the platform registry: write one text value, read one text or number value.
+// Small operations on the platform registry: write, read and delete one value. Every key is opened
+// with the least rights the operation needs and closed on every path.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace worldial::Registry {
+
+// A value as stored: its type and bytes, and the platform status (ERROR_SUCCESS when read). A value
+// that cannot be read has type REG_NONE and no bytes.
+struct RawValue {
+  LONG status = ERROR_SUCCESS;
+  DWORD type = REG_NONE;
+  std::vector<BYTE> bytes;
+};
 
 // A value as read: text (REG_SZ), a 32-bit number (REG_DWORD), or nothing.
 using RegistryValue = std::variant<std::monostate, std::wstring, int32_t>;
@@ -17,9 +27,16 @@ using RegistryValue = std::variant<std::monostate, std::wstring, int32_t>;
 // (empty: the key's default value). Returns the platform status, 0 on success.
 LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
 
-// The stored text or number; the default, unchanged, for a missing key or value, a value of any
-// other type or one that cannot be read. Text loses trailing spaces unless its data holds its
-// terminating NUL, and ends at its first NUL.
+// The whole value, read through a key opened with KEY_QUERY_VALUE only; nothing is created.
+RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+
+// The text of a REG_SZ value up to its first NUL; nullopt for a missing key or value, a value of
+// any other type or one that cannot be read.
+std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+
+// A service offered to other windows: the stored text or number; the default, unchanged, for a
+// missing key or value, a value of any other type or one that cannot be read. Text loses trailing
+// spaces unless its data holds its terminating NUL, and ends at its first NUL.
 RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::wstring& valueName,
                            const RegistryValue& defaultValue);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../test_doubles.h"
+#include "support/core_doubles.h"
 
 namespace worldial {
 namespace {

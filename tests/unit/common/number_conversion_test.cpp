@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/app_error.h"
+#include "common/app_error.h"
 
 namespace worldial {
 namespace {
@@ -39,11 +39,10 @@ TEST(ParseOffsetNumber, ReadsSignedDigitsAndRejectsEverythingElse) {
 }
 
 TEST(StoredNumbers, RoundHalfToEvenAndRaiseTheProgramsErrors) {
-  EXPECT_EQ(StoredTextToInt16(L"6"), 6);
-  EXPECT_EQ(StoredTextToInt16(L" -5 "), -5);
-  EXPECT_EQ(StoredTextToInt16(L"2.5"), 2);
-  EXPECT_EQ(StoredTextToInt16(L"3.5"), 4);
-  EXPECT_EQ(StoredTextToInt16(L"-2.5"), -2);
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(StoredTextToNumber(L" -5 "), -5);
   EXPECT_EQ(StoredTextToByte(L"254.5"), 254);
   EXPECT_EQ(StoredTextToByte(L"0"), 0);
 
@@ -55,9 +54,8 @@ TEST(StoredNumbers, RoundHalfToEvenAndRaiseTheProgramsErrors) {
     }
     return 0;
   };
-  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L"six"); }), kErrorTypeMismatch);
-  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L""); }), kErrorTypeMismatch);
-  EXPECT_EQ(errorNumber([] { StoredTextToInt16(L"40000"); }), kErrorOverflow);
+  EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"six"); }), kErrorTypeMismatch);
+  EXPECT_EQ(errorNumber([] { StoredTextToNumber(L""); }), kErrorTypeMismatch);
   EXPECT_EQ(errorNumber([] { StoredTextToByte(L"256"); }), kErrorOverflow);
   EXPECT_EQ(errorNumber([] { StoredTextToByte(L"-1"); }), kErrorOverflow);
   EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"nan"); }), kErrorTypeMismatch);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "../test_doubles.h"
 #include "errors/error_reporter.h"
+#include "support/core_doubles.h"
 
 namespace worldial {
 namespace {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "form1_fixture.h"
+#include "support/form1_doubles.h"
 
 namespace worldial::form1_test {
 namespace {
+
+using test_doubles::Form1Fixture;
 
 struct Loaded : Form1Fixture {
   explicit Loaded(const wchar_t* panes = L"6") {

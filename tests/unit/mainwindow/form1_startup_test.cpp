@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "form1_fixture.h"
+#include <utility>
+
 #include "mainwindow/command_line.h"
+#include "support/form1_doubles.h"
 
 namespace worldial::form1_test {
 namespace {
+
+using test_doubles::Form1Fixture;
 
 TEST(Form1Startup, EmptyStoreGivesSixDefaultPanesVisibleOpaqueAndPlainTitle) {
   Form1Fixture f;
@@ -170,7 +174,20 @@ TEST(CommandLine, ArgumentTextFollowsTheProgramPath) {
   EXPECT_EQ(ArgumentText(L"\"C:\\Worldial.exe\" \"D:\\x.wds\" "), L"\"D:\\x.wds\" ");
   EXPECT_TRUE(NamesSettingsFile(L"x.wds"));
   EXPECT_FALSE(NamesSettingsFile(L"x.WDS"));
-  EXPECT_EQ(TrimBlanks(L"  x.wds  "), L"x.wds");
+}
+
+// Explorer and shortcuts hand a path over in quotes; only one pair around it is the wrapping.
+TEST(CommandLine, SettingsFilePathLosesTheBlanksAndOnePairOfQuotesAroundIt) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"  x.wds\t ", L"x.wds"},
+      {L" \"C:\\My Files\\x.wds\"  ", L"C:\\My Files\\x.wds"},
+      {L"\"\"x.wds\"\"", L"\"x.wds\""},
+      {L"\"x.wds", L"\"x.wds"},
+      {L"x.wds\"", L"x.wds\""},
+      {L"\"", L"\""},
+      {L"\"\"", L""},
+  };
+  for (const auto& [argumentText, path] : cases) EXPECT_EQ(SettingsFilePath(argumentText), path) << ::testing::PrintToString(argumentText);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "pane_test_doubles.h"
+#include "support/pane_doubles.h"
 
 namespace worldial {
 namespace {
 
-using pane_test::PaneRig;
+using test_doubles::PaneRig;
 
 // One of a pane's two offset boxes with its spinner, so that one check serves both.
 struct OffsetBox {
@@ -226,7 +226,7 @@ TEST(DisplayControl, UnchangedTextsAndValuesRunNothing) {
   rig.pane.SetHrTextProp(L"3");
   rig.pane.SetMinTextProp(L"30");
   rig.log.clear();
-  pane_test::CountingObserver observer;
+  test_doubles::CountingObserver observer;
   rig.pane.SetObserver(&observer);
 
   rig.pane.SetZoneTitleProp(L"Oslo");
@@ -258,7 +258,7 @@ TEST(DisplayControl, SpinnersStopAtTheirEnds) {
 
 TEST(DisplayControl, ObserverHearsOncePerOperationThatChangedSomething) {
   PaneRig rig;
-  pane_test::CountingObserver observer;
+  test_doubles::CountingObserver observer;
   rig.pane.SetObserver(&observer);
   rig.pane.HrTextTyped(L"25");  // value, box and nested passes: still one notice
   EXPECT_EQ(observer.count, 1);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../test_doubles.h"
-#include "options_test_fakes.h"
-#include "settings/memory_settings_store.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
 
-using options_test::FakePanes;
+using test_doubles::FakePanes;
+using test_doubles::MemorySettingsStore;
 using test_doubles::ScriptedReporter;
 
 // The dialog's controls, starting in their state when created.
@@ -268,17 +268,6 @@ TEST_F(OptionsRulesTest, CancelClosesAndSavesNothing) {
   rules.Cancel();
   EXPECT_TRUE(view.closed);
   EXPECT_TRUE(journal.empty());
-}
-
-// An imported settings file can leave more panes than the list offers. No entry is selected
-// then, and Apply keeps that count instead of asking for none.
-TEST_F(OptionsRulesTest, ACountBeyondTheListSelectsNothingAndApplyKeepsIt) {
-  panes.SetPaneCount(20);
-  journal.clear();
-  Open();
-  EXPECT_EQ(view.comboIndex, -1);
-  rules.Apply();
-  EXPECT_EQ(journal.back(), L"SetPaneCount 20");
 }
 
 TEST(StartupCommandLine, QuotesTheProgramPathAndAddsTheSwitch) {

@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "settings/latin1_text_codec.h"
-#include "settings/memory_settings_file_system.h"
 #include "settings/settings_file.h"
 #include "settings/text_codec.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
+
+using test_doubles::Latin1TextCodec;
+using test_doubles::MemorySettingsFileSystem;
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::wstring kTokyo = L"\u6771\u4EAC";  // not in Latin-1

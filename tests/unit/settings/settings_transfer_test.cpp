@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../test_doubles.h"
-#include "errors/app_error.h"
-#include "settings/latin1_text_codec.h"
-#include "settings/memory_settings_file_system.h"
-#include "settings/memory_settings_store.h"
+#include "common/app_error.h"
 #include "settings/wds_file.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
@@ -20,6 +18,9 @@ namespace {
 // Everything the window does, in order, as text: "SetPaneCount 3", "Busy", "Normal", "SaveNow",
 // "Message <text>|<caption>|<icon>" (the prompts write into the same journal).
 using Journal = test_doubles::CallLog;
+using test_doubles::Latin1TextCodec;
+using test_doubles::MemorySettingsFileSystem;
+using test_doubles::MemorySettingsStore;
 
 // The main window as the settings commands see it, with real panes.
 class FakeWindow : public PaneSettingsOwner, public PaneHost {
@@ -257,13 +258,6 @@ TEST_F(SettingsTransferTest, ImportThroughTheDialogReadsTheChosenFile) {
   PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=4\r\nMinuteStore0=5\r\nZoneTitle0=Baku\r\n");
   transfer_.ImportSettings(*window_);
   EXPECT_EQ(journal_, (Journal{kQuestion, kOpenDialog, L"SetPaneCount 1", L"Busy", L"Normal", L"SaveNow"}));
-  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|5|Baku"}));
-}
-
-// Explorer and shortcuts hand a path over in quotes.
-TEST_F(SettingsTransferTest, ImportFromAQuotedPath) {
-  PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=4\r\nMinuteStore0=5\r\nZoneTitle0=Baku\r\n");
-  transfer_.ImportSettingsFrom(*window_, L"\"" + kPath + L"\"");
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|5|Baku"}));
 }
 

@@ -160,6 +160,11 @@ TEST_F(LocalMachineKey, GetKeyValueReadsTextAndNumbersFromTheRegistry) {
   const DWORD number = 261;
   Set(L"Number", REG_DWORD, &number, sizeof(number));
   Set(L"Empty", REG_SZ, L"", 0);
+  // Longer than the lookup's buffer: 1024 bytes hold 511 characters and the terminator.
+  const std::wstring longest(511, L'x');
+  const std::wstring tooLong(512, L'x');
+  Set(L"Longest", REG_SZ, longest.c_str(), static_cast<DWORD>((longest.size() + 1) * sizeof(wchar_t)));
+  Set(L"TooLong", REG_SZ, tooLong.c_str(), static_cast<DWORD>((tooLong.size() + 1) * sizeof(wchar_t)));
 
   Win32SysInfoPlatform platform;
   std::wstring value;
@@ -171,6 +176,9 @@ TEST_F(LocalMachineKey, GetKeyValueReadsTextAndNumbersFromTheRegistry) {
   EXPECT_EQ(value, L"");
   EXPECT_FALSE(GetKeyValue(platform, RegistryRoot::LocalMachine, std::wstring(kPath) + L"\\Missing", L"Text", value));
   EXPECT_THROW(GetKeyValue(platform, RegistryRoot::LocalMachine, kPath, L"Empty", value), EmptyRegistryValueError);
+  EXPECT_TRUE(GetKeyValue(platform, RegistryRoot::LocalMachine, kPath, L"Longest", value));
+  EXPECT_EQ(value, longest);
+  EXPECT_FALSE(GetKeyValue(platform, RegistryRoot::LocalMachine, kPath, L"TooLong", value));
 }
 
 TEST(SysInfoPlatform, FileExistsOnlyForNormalFilesAndStartReportsFailure) {

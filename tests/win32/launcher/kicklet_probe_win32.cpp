@@ -41,7 +41,7 @@ int ArgumentCount() {
 bool WriteAll(const std::wstring& file, const std::wstring& text) {
   const worldial::UniqueKernelHandle handle(
       CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (handle.get() == INVALID_HANDLE_VALUE) return false;
+  if (!handle) return false;
   DWORD written = 0;
   const DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
   return WriteFile(handle.get(), text.data(), size, &written, nullptr) && written == size;

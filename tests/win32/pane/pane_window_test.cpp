@@ -10,12 +10,12 @@
 #include <string_view>
 #include <utility>
 
-#include "../../unit/pane/pane_test_doubles.h"
+#include "support/pane_doubles.h"
 
 namespace worldial {
 namespace {
 
-using pane_test::PaneRig;
+using test_doubles::PaneRig;
 
 std::wstring Text(HWND window) {
   wchar_t buffer[256] = {};

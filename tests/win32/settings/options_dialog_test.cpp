@@ -10,13 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "../../unit/settings/options_test_fakes.h"
-#include "../../unit/test_doubles.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
-#include "settings/memory_settings_store.h"
 #include "settings/options_startup_entry.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
 namespace worldial {
 namespace {
@@ -126,8 +125,8 @@ class OptionsDialogTest : public ::testing::Test {
   }
 
   std::vector<std::wstring> journal;  // SetPaneCount calls
-  MemorySettingsStore store;
-  options_test::FakePanes panes{6, journal};
+  test_doubles::MemorySettingsStore store;
+  test_doubles::FakePanes panes{6, journal};
   test_doubles::ScriptedReporter errors;
 
  private:

@@ -88,7 +88,7 @@ TEST_F(SettingsFileSystemWin32, FailedReplacementKeepsTheOldFile) {
   {
     const UniqueKernelHandle holder(
         CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(holder);
     EXPECT_FALSE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=4\r\n"));
   }
   EXPECT_EQ(files_.ReadAll(path), "[Worldial]\r\nTotalPanels=3\r\n");

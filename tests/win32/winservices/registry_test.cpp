@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace worldial::Registry {
@@ -103,22 +105,65 @@ TEST_F(RegistryTest, AnythingUnreadableGivesTheDefaultUnchanged) {
     EXPECT_EQ(Read(L"Binary", fallback), fallback);
     EXPECT_EQ(Read(L"Expandable", fallback), fallback);
   }
+  // The string read gives nothing for them either, nor for a number.
+  const DWORD seven = 7;
+  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
+  for (const wchar_t* name : {L"Missing", L"Binary", L"Expandable", L"Seven"}) {
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, name), std::nullopt) << name;
+  }
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Name"), std::nullopt);
   EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
 }
 
-TEST_F(RegistryTest, TextKeepsTrailingSpacesOnlyBeforeItsNulAndEndsAtTheFirstNul) {
+// RegReadValue keeps trailing spaces only before a NUL; the string read keeps every character
+// before the first NUL.
+TEST_F(RegistryTest, TextEndsAtTheFirstNulAndKeepsTrailingSpacesAsEachReadPromises) {
   const struct {
     std::wstring data;  // stored as is, without an added terminator
     std::wstring expected;
+    std::wstring asString;
   } cases[] = {
-      {L"abc\0"s, L"abc"s},        {L"abc"s, L"abc"s},           {L"ab  \0"s, L"ab  "s},
-      {L"ab  "s, L"ab"s},          {L"ab\0cd\0"s, L"ab"s},       {L"\0junk"s, L""s},
-      {L"   "s, L""s},             {L""s, L""s},                 {L" lead\0"s, L" lead"s},
+      {L"abc\0"s, L"abc"s, L"abc"s},
+      {L"abc"s, L"abc"s, L"abc"s},
+      {L"ab  \0"s, L"ab  "s, L"ab  "s},
+      {L"ab  "s, L"ab"s, L"ab  "s},
+      {L"ab\0cd\0"s, L"ab"s, L"ab"s},
+      {L"\0junk"s, L""s, L""s},
+      {L"   "s, L""s, L"   "s},
+      {L""s, L""s, L""s},
+      {L" lead\0"s, L" lead"s, L" lead"s},
   };
   for (const auto& c : cases) {
     StoreText(L"Text", c.data);
     EXPECT_EQ(Read(L"Text", int32_t{0}), RegistryValue(c.expected)) << testing::PrintToString(c.data);
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Text"), c.asString) << testing::PrintToString(c.data);
   }
+}
+
+TEST_F(RegistryTest, RawReadGivesTypeAndBytesOrTheStatusOfTheFailure) {
+  const DWORD seven = 7;
+  const BYTE bytes[] = {1, 2, 3};
+  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
+  StoreRaw(L"Binary", REG_BINARY, bytes, sizeof(bytes));
+  StoreRaw(L"Nothing", REG_BINARY, nullptr, 0);
+
+  const RawValue number = ReadRaw(HKEY_CURRENT_USER, path_, L"Seven");
+  EXPECT_EQ(number.status, ERROR_SUCCESS);
+  EXPECT_EQ(number.type, DWORD{REG_DWORD});
+  EXPECT_EQ(number.bytes, (std::vector<BYTE>{7, 0, 0, 0}));
+  EXPECT_EQ(ReadRaw(HKEY_CURRENT_USER, path_, L"Binary").bytes, (std::vector<BYTE>{1, 2, 3}));
+  const RawValue empty = ReadRaw(HKEY_CURRENT_USER, path_, L"Nothing");
+  EXPECT_EQ(empty.status, ERROR_SUCCESS);
+  EXPECT_EQ(empty.type, DWORD{REG_BINARY});
+  EXPECT_TRUE(empty.bytes.empty());
+
+  for (const auto& [keyPath, name] : {std::pair{path_, L"Missing"s}, std::pair{path_ + L"\\Missing", L"Seven"s}}) {
+    const RawValue missing = ReadRaw(HKEY_CURRENT_USER, keyPath, name);
+    EXPECT_EQ(missing.status, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(missing.type, DWORD{REG_NONE});
+    EXPECT_TRUE(missing.bytes.empty());
+  }
+  EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
 }
 
 TEST_F(RegistryTest, DeleteRemovesOneValueAndCreatesNothing) {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "common/app_error.h"
 #include "common/app_identity_win32.h"
-#include "errors/app_error.h"
 
 namespace worldial::test {
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "../test_doubles.h"
 #include "pane/display_control.h"
+#include "support/core_doubles.h"
 
-namespace worldial::pane_test {
+namespace worldial::test_doubles {
 
 class RecordingHost : public PaneHost {
  public:
-  explicit RecordingHost(test_doubles::CallLog& log) : log_(log) {}
+  explicit RecordingHost(CallLog& log) : log_(log) {}
   void AutoSaveMsgOn() override {
     log_.push_back(L"AutoSaveMsgOn");
     if (failure) throw *failure;
@@ -21,7 +21,7 @@ class RecordingHost : public PaneHost {
   const AppError* failure = nullptr;
 
  private:
-  test_doubles::CallLog& log_;
+  CallLog& log_;
 };
 
 class CountingObserver : public PaneObserver {
@@ -33,12 +33,12 @@ class CountingObserver : public PaneObserver {
 // A pane with all its stand-ins. One log shared by the host and the reporter shows the order of
 // their calls; the reporter answers Ignore unless told otherwise.
 struct PaneRig {
-  test_doubles::CallLog log;
+  CallLog log;
   RecordingHost host{log};
-  test_doubles::ScriptedReporter reporter{kChoiceIgnore, &log};
-  test_doubles::FakeClock clock;
-  test_doubles::FakeFormats formats;
+  ScriptedReporter reporter{kChoiceIgnore, &log};
+  FakeClock clock;
+  FakeFormats formats;
   DisplayControl pane{host, reporter, clock, formats};
 };
 
-}  // namespace worldial::pane_test
+}  // namespace worldial::test_doubles

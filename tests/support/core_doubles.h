@@ -1,6 +1,7 @@
 // Stand-ins for the program's clock, locale formats, error reporter and user prompts, shared by the
-// unit and Win32 tests. Each keeps what it was asked; given a call log, the reporter and the prompts
-// also write each call into it, so that a test sees their calls in order with those of other stand-ins.
+// unit and Win32 tests and the benchmark. Each keeps what it was asked; given a call log, the reporter
+// and the prompts also write each call into it, so that a test sees their calls in order with those
+// of other stand-ins.
 #pragma once
 
 #include <cstdint>

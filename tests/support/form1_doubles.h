@@ -1,4 +1,5 @@
-// A main window that records what the rules asked of it.
+// A main window that records what the rules asked of it, and a Form1 wired to it and to the other
+// stand-ins: memory store and files, scripted prompts and error reports, a clock that stands still.
 #pragma once
 
 #include <algorithm>
@@ -8,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/form1.h"
 #include "mainwindow/form1_view.h"
+#include "settings/settings_transfer.h"
+#include "support/core_doubles.h"
+#include "support/settings_doubles.h"
 
-namespace worldial::form1_test {
+namespace worldial::test_doubles {
 
 class FakeForm1View : public Form1View {
  public:
@@ -106,4 +111,24 @@ class FakeForm1View : public Form1View {
   std::function<void()> duringPopup;
 };
 
-}  // namespace worldial::form1_test
+// A Form1 wired to the recording view, the memory store and files, and the scripted stand-ins.
+struct Form1Fixture {
+  FakeForm1View view;
+  MemorySettingsStore store;
+  ScriptedReporter errors;
+  ScriptedPrompts prompts;
+  FakeClock clock{{2026, 12, 17, 10, 30, 15}};
+  FakeFormats formats;
+  MemorySettingsFileSystem files;
+  Latin1TextCodec codec;
+  SettingsTransfer transfer{store, prompts, files, codec};
+  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer}};
+
+  std::vector<std::wstring> Titles() {
+    std::vector<std::wstring> titles;
+    for (int i = 0; i < form.PaneCount(); ++i) titles.push_back(form.Pane(i).ZoneTitleProp());
+    return titles;
+  }
+};
+
+}  // namespace worldial::test_doubles

@@ -1,10 +1,12 @@
-#include "errors/app_error.h"
+#include "common/app_error.h"
+
+#include "common/app_identity.h"
 
 namespace worldial {
 
-AppError TypeMismatchError() { return AppError(kErrorTypeMismatch, L"Worldial", L"Type mismatch"); }
+AppError TypeMismatchError() { return AppError(kErrorTypeMismatch, kAppTitle, L"Type mismatch"); }
 
-AppError OverflowError() { return AppError(kErrorOverflow, L"Worldial", L"Overflow"); }
+AppError OverflowError() { return AppError(kErrorOverflow, kAppTitle, L"Overflow"); }
 
 AppError ServiceError(int32_t code, const std::wstring& executableName, std::wstring description) {
   return AppError(static_cast<int32_t>(static_cast<uint32_t>(kObjectErrorBase) + static_cast<uint32_t>(code)),
