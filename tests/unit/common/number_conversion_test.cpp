@@ -72,9 +72,14 @@ TEST(StoredNumbers, AnExponentBeyondADoublesRangeIsAnOverflowAndOneBelowItIsZero
     double value;
   };
   const Case cases[] = {
-      {L"1e400", kErrorOverflow, 0},   {L"-1e400", kErrorOverflow, 0}, {L" 1E999 ", kErrorOverflow, 0},
-      {L"1e-400", 0, 0},               {L"-1e-400", 0, 0},             {L"1e308", 0, 1e308},
-      {L"1e", kErrorTypeMismatch, 0},  {L"e400", kErrorTypeMismatch, 0},
+      {L"1e400", kErrorOverflow, 0},
+      {L"-1e400", kErrorOverflow, 0},
+      {L" 1E999 ", kErrorOverflow, 0},
+      {L"1e-400", 0, 0},
+      {L"-1e-400", 0, 0},
+      {L"1e308", 0, 1e308},
+      {L"1e", kErrorTypeMismatch, 0},
+      {L"e400", kErrorTypeMismatch, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
