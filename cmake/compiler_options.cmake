@@ -17,17 +17,33 @@ function(worldial_set_options target)
   endif()
 endfunction()
 
-# A Windows program with the static runtime, placed in the deliverable folder.
+# A Windows program with the static runtime, placed in the deliverable folder. MSVC links it there
+# directly (its symbols, if any, go to a separate .pdb). MinGW links it with its symbol table into
+# symbols/ of the build, for debugging, and places a stripped copy in the deliverable folder.
 function(worldial_windows_program target)
+  if(MSVC)
+    set(linked_dir "${WORLDIAL_DIST_DIR}")
+  else()
+    set(linked_dir "${CMAKE_BINARY_DIR}/symbols")
+  endif()
   set_target_properties(${target} PROPERTIES
     WIN32_EXECUTABLE ON
-    RUNTIME_OUTPUT_DIRECTORY "${WORLDIAL_DIST_DIR}"
-    RUNTIME_OUTPUT_DIRECTORY_DEBUG "${WORLDIAL_DIST_DIR}"
-    RUNTIME_OUTPUT_DIRECTORY_RELEASE "${WORLDIAL_DIST_DIR}")
+    RUNTIME_OUTPUT_DIRECTORY "${linked_dir}"
+    RUNTIME_OUTPUT_DIRECTORY_DEBUG "${linked_dir}"
+    RUNTIME_OUTPUT_DIRECTORY_RELEASE "${linked_dir}")
   if(MSVC)
     target_link_options(${target} PRIVATE /ENTRY:wWinMainCRTStartup)
   else()
-    target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++)
+    # Sections lie in the file on page boundaries, as in memory, so the loader can map them rather
+    # than copy them; it costs some 25 KB a program.
+    target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++
+      -Wl,--file-alignment,0x1000)
+    set(shipped "${WORLDIAL_DIST_DIR}/${target}.exe")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${WORLDIAL_DIST_DIR}"
+      COMMAND "${CMAKE_STRIP}" --strip-all -o "${shipped}" "$<TARGET_FILE:${target}>"
+      BYPRODUCTS "${shipped}"
+      VERBATIM)
   endif()
   worldial_set_options(${target})
 endfunction()

@@ -34,11 +34,16 @@ REG
       wine regedit /S "$(winepath -w "$regfile")" </dev/null >/dev/null 2>&1
       rm -f "$regfile"
       touch "$WINEPREFIX/.worldial-ready"
+      # The server that ran the set-up keeps the desktop it started with, without the settings
+      # above: end it, so that the first program of this prefix finds the virtual desktop in force
+      # as every later one does.
+      wineserver -k </dev/null >/dev/null 2>&1 || true
+      wineserver -w </dev/null >/dev/null 2>&1 || true
     fi
     if [ "$action" = up ]; then
       # Start Wine's services and the virtual desktop now, detached: started on demand by a test
       # program they would inherit the test runner's output pipe and keep it open after the test.
-      # A server that ran the set-up still has the desktop of before the settings above: restart it.
+      # A server still running from before ends first.
       wineserver -k </dev/null >/dev/null 2>&1 || true
       wineserver -p </dev/null >/dev/null 2>&1
       wine wineboot </dev/null >/dev/null 2>&1

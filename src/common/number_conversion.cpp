@@ -1,7 +1,7 @@
 #include "common/number_conversion.h"
 
 #include <cmath>
-#include <cwctype>
+#include <cstdlib>
 #include <string>
 
 #include "common/app_error.h"
@@ -53,14 +53,10 @@ std::optional<double> ParseStoredNumber(std::wstring_view text) {
   }
   // Only the plain decimal forms: no hexadecimal, infinity or NaN spellings.
   if (ascii.empty()) return std::nullopt;
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(ascii, &used);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (used != ascii.size() || !std::isfinite(value)) return std::nullopt;
+  char* end = nullptr;
+  // Too large for a double reads as an infinity; too small to tell from 0 reads as (about) 0.
+  const double value = std::strtod(ascii.c_str(), &end);
+  if (end != ascii.c_str() + ascii.size()) return std::nullopt;
   return value;
 }
 
@@ -75,6 +71,7 @@ double RoundHalfEven(double value) {
 double StoredTextToNumber(std::wstring_view text) {
   const auto number = ParseStoredNumber(text);
   if (!number) throw TypeMismatchError();
+  if (std::isinf(*number)) throw OverflowError();
   return *number;
 }
 

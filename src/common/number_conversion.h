@@ -20,6 +20,7 @@ struct OffsetNumber {
 OffsetNumber ParseOffsetNumber(std::wstring_view text);
 
 // Reads a stored setting as a decimal number ("6", " -5 ", "2.5", "+1e2"); nullopt when it is not one.
+// A number too large for a double gives an infinity of its sign; one too small gives 0.
 std::optional<double> ParseStoredNumber(std::wstring_view text);
 
 // Rounds to the nearest whole number, halves to the even neighbour.
@@ -27,7 +28,7 @@ double RoundHalfEven(double value);
 
 // Stored setting -> rounded 0..255; raises type mismatch (13) or overflow (6).
 uint8_t StoredTextToByte(std::wstring_view text);
-// Stored setting -> number; raises type mismatch (13).
+// Stored setting -> number; raises type mismatch (13), or overflow (6) when too large for a double.
 double StoredTextToNumber(std::wstring_view text);
 
 }  // namespace worldial

@@ -4,6 +4,7 @@
 #include "pane/display_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/app_error.h"
 #include "common/number_conversion.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr wchar_t kModuleName[] = L"DisplayControl";
 constexpr uint16_t kBackspace = 8;
+
+// Marks a text written; true the first time.
+bool FirstWrite(bool& written) { return !std::exchange(written, true); }
 
 bool IsDigitKey(uint16_t key) { return key >= L'0' && key <= L'9'; }
 
@@ -87,7 +91,7 @@ bool DisplayControl::AcceptsMinutePaste(std::wstring_view text) { return Accepts
 
 void DisplayControl::WriteTitle(const std::wstring& text) {
   std::wstring title = text.substr(0, kTitleLimit);
-  if (title == title_) return;
+  if (!FirstWrite(titleWritten_) && title == title_) return;
   title_ = std::move(title);
   changed_ = true;
   host_.AutoSaveMsgOn();
@@ -95,24 +99,32 @@ void DisplayControl::WriteTitle(const std::wstring& text) {
 
 void DisplayControl::WriteHourText(const std::wstring& text) {
   std::wstring hourText = text.substr(0, kHourTextLimit);
-  if (hourText == hourText_) return;
+  const bool first = FirstWrite(hourWritten_);
+  if (!first && hourText == hourText_) return;
   hourText_ = std::move(hourText);
   changed_ = true;
-  HrTextChange();
+  HrTextChange(first);
 }
 
 void DisplayControl::WriteMinuteText(const std::wstring& text) {
-  if (text == minuteText_) return;
+  if (!FirstWrite(minuteWritten_) && text == minuteText_) return;
   minuteText_ = text;
   changed_ = true;
   MinTextChange();
 }
 
-void DisplayControl::HrTextChange() {
+void DisplayControl::HrTextChange(bool firstWrite) {
   GuardedProcedure procedure(errors_, kModuleName, L"HrText_Change");
   procedure.Run([this] { host_.AutoSaveMsgOn(); });
-  procedure.Run([this] {
-    if (hourText_.empty()) return SetHourValue(0);
+  procedure.Run([this, firstWrite] {
+    if (hourText_.empty()) {
+      // A new pane's starting -12 was never shown, so its first empty text is 0 left as written.
+      if (firstWrite) {
+        hourValue_ = 0;
+        return;
+      }
+      return SetHourValue(0);
+    }
     // A lone minus keeps the value, so that a negative offset can be typed sign first.
     if (hourText_ == L"-") return;
     const OffsetNumber number = ParseOffsetNumber(hourText_);

@@ -46,6 +46,13 @@ class DisplayControl {
   const std::wstring& MinTextProp() const { return minuteText_; }
   void SetMinTextProp(const std::wstring& value);
 
+  // Whether the program or the user has written the text since the pane was made. A new pane's
+  // empty texts are no values yet: the first write runs the change rule even when it writes "",
+  // and a text never written holds nothing worth saving.
+  bool ZoneTitleWritten() const { return titleWritten_; }
+  bool HrTextWritten() const { return hourWritten_; }
+  bool MinTextWritten() const { return minuteWritten_; }
+
   // Spinner values and the shown time.
   int16_t HourValue() const { return hourValue_; }
   int16_t MinuteValue() const { return minuteValue_; }
@@ -70,11 +77,12 @@ class DisplayControl {
   static bool AcceptsMinutePaste(std::wstring_view text);
 
  private:
-  // The change rules. Writing a text equal to the current one is not a change and runs nothing.
+  // The change rules. Writing a text equal to the current one, once the text has been written
+  // before, is not a change and runs nothing.
   void WriteTitle(const std::wstring& text);
   void WriteHourText(const std::wstring& text);
   void WriteMinuteText(const std::wstring& text);
-  void HrTextChange();
+  void HrTextChange(bool firstWrite);
   void MinTextChange();
   // The spinner change: setting the value it already has is not a change.
   void SetHourValue(int16_t value);
@@ -91,6 +99,9 @@ class DisplayControl {
   std::wstring title_;
   std::wstring hourText_;
   std::wstring minuteText_;
+  bool titleWritten_ = false;
+  bool hourWritten_ = false;
+  bool minuteWritten_ = false;
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;
   std::wstring timeLabel_;

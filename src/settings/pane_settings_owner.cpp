@@ -5,9 +5,10 @@ namespace worldial {
 void SavePaneKeys(PaneSettingsOwner& owner, SettingsStore& store) {
   for (int i = 0; i < owner.PaneCount(); ++i) {
     DisplayControl& pane = owner.Pane(i);
-    store.SaveSetting(keys::HourStore(i), pane.HrTextProp());
-    store.SaveSetting(keys::MinuteStore(i), pane.MinTextProp());
-    store.SaveSetting(keys::ZoneTitle(i), pane.ZoneTitleProp());
+    // A text never written (start-up stopped before it) would only wipe the stored one.
+    if (pane.HrTextWritten()) store.SaveSetting(keys::HourStore(i), pane.HrTextProp());
+    if (pane.MinTextWritten()) store.SaveSetting(keys::MinuteStore(i), pane.MinTextProp());
+    if (pane.ZoneTitleWritten()) store.SaveSetting(keys::ZoneTitle(i), pane.ZoneTitleProp());
   }
 }
 

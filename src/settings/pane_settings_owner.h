@@ -21,7 +21,8 @@ class PaneSettingsOwner {
   virtual void SetBusyPointer(bool busy) = 0;
 };
 
-// Writes HourStore, MinuteStore and ZoneTitle of every shown pane, pane by pane.
+// Writes HourStore, MinuteStore and ZoneTitle of every shown pane, pane by pane; a text that was
+// never written to its pane is left as stored.
 void SavePaneKeys(PaneSettingsOwner& owner, SettingsStore& store);
 
 }  // namespace worldial

@@ -110,19 +110,66 @@ TEST_F(ErrorDialog, TypeMismatchAtStartUpOffersContinueAndStartUpGoesOn) {
 }
 
 TEST_F(ErrorDialog, OverflowAtStartUpOffersOnlyExitWhichEndsTheProgramAtOnce) {
-  HWND dialog = StartWithStoredCount(L"99999");
-  ASSERT_TRUE(dialog);
-  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Exit"));
-  EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Save Log..."));
-  EXPECT_FALSE(FindDescendant(dialog, L"Button", L"Continue"));
-  ExpectLog(dialog, L"6", L"Overflow");
+  // Too large for 16 bits, and too large even for a double.
+  for (const wchar_t* numPanes : {L"99999", L"1e400"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(numPanes)));
+    ClearSettings();
+    HWND dialog = StartWithStoredCount(numPanes);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Exit"));
+    EXPECT_TRUE(FindDescendant(dialog, L"Button", L"Save Log..."));
+    EXPECT_FALSE(FindDescendant(dialog, L"Button", L"Continue"));
+    ExpectLog(dialog, L"6", L"Overflow");
 
-  ASSERT_TRUE(PressButtonByText(dialog, L"Exit"));
-  ASSERT_TRUE(worldial_->WaitForExit());
-  // No shutdown work ran: the panes were never saved.
-  EXPECT_FALSE(ReadSetting(L"ZoneTitle0").has_value());
-  EXPECT_FALSE(ReadSetting(L"HourStore0").has_value());
-  EXPECT_EQ(ReadSetting(L"NumPanes"), L"99999");
+    ASSERT_TRUE(PressButtonByText(dialog, L"Exit"));
+    ASSERT_TRUE(worldial_->WaitForExit());
+    // No shutdown work ran: the panes were never saved.
+    EXPECT_FALSE(ReadSetting(L"ZoneTitle0").has_value());
+    EXPECT_FALSE(ReadSetting(L"HourStore0").has_value());
+    EXPECT_EQ(ReadSetting(L"NumPanes"), numPanes);
+    worldial_.reset();
+  }
+}
+
+// Leaving the dialog with Esc or its close box ends start-up before the panes are filled; neither
+// a later close nor a log-off (even with the dialog still open) may write their empty texts.
+TEST_F(ErrorDialog, StartUpStoppedBeforeThePanesAreFilledLeavesTheirStoredKeys) {
+  enum class Leave { Escape, CloseBox, LogOffWithTheDialogOpen };
+  struct Case {
+    const wchar_t* numPanes;
+    Leave leave;
+  };
+  for (const Case& c :
+       {Case{L"abc", Leave::Escape}, Case{L"99999", Leave::CloseBox}, Case{L"abc", Leave::LogOffWithTheDialogOpen}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.numPanes)) + " " + std::to_string(static_cast<int>(c.leave)));
+    ClearSettings();
+    WriteSetting(L"ZoneTitle0", L"Tokyo");
+    WriteSetting(L"HourStore0", L"5");
+    WriteSetting(L"MinuteStore0", L"30");
+    HWND dialog = StartWithStoredCount(c.numPanes);
+    ASSERT_TRUE(dialog);
+    HWND main = FindProcessWindow(worldial_->Id(), L"WorldialMainWindow", L"");
+    ASSERT_TRUE(main);
+    if (c.leave == Leave::LogOffWithTheDialogOpen) {
+      DWORD_PTR answer = 0;
+      ASSERT_TRUE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer));
+      ASSERT_TRUE(SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer));
+    } else {
+      if (c.leave == Leave::Escape) {
+        PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0);
+      } else {
+        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+      EXPECT_TRUE(worldial_->Running());
+      PostMessageW(main, WM_CLOSE, 0, 0);
+      ASSERT_TRUE(worldial_->WaitForExit());
+    }
+    EXPECT_EQ(ReadSetting(L"ZoneTitle0"), L"Tokyo");
+    EXPECT_EQ(ReadSetting(L"HourStore0"), L"5");
+    EXPECT_EQ(ReadSetting(L"MinuteStore0"), L"30");
+    worldial_.reset();
+  }
 }
 
 TEST_F(ErrorDialog, SaveLogTwiceAppendsTwoEntriesToTheChosenNamePlusTxt) {

@@ -138,6 +138,32 @@ TEST_F(StartupAndPanes, StoredLoneMinusSurvivesARestart) {
   EXPECT_EQ(again.PaneText(0, pane_ids::kHrText), L"-");
 }
 
+// An empty stored offset is 0 and the box stays empty; only a lone minus keeps a new pane's -12.
+TEST_F(StartupAndPanes, StoredEmptyOffsetsReadAsZeroAndStayEmpty) {
+  struct Case {
+    const wchar_t* hour;
+    const wchar_t* minute;
+    int shiftedHours;
+  };
+  for (const Case& c : {Case{L"", L"", 0}, Case{L"-", L"", -12}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.hour)));
+    WriteSetting(L"HourStore0", c.hour);
+    WriteSetting(L"MinuteStore0", c.minute);
+    WorldialProcess worldial;
+    HWND main = worldial.Main();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), c.hour);
+    EXPECT_EQ(worldial.PaneText(0, pane_ids::kMinText), c.minute);
+    EXPECT_TRUE(WaitUntil([&] {
+      return Contains(ShiftedNowTexts(c.shiftedHours, 0), worldial.PaneText(0, pane_ids::kTimeLabel));
+    })) << testing::PrintToString(worldial.PaneText(0, pane_ids::kTimeLabel));
+    EXPECT_EQ(WindowText(main), L"Worldial");
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(worldial.WaitForExit());
+    EXPECT_EQ(ReadSetting(L"HourStore0"), c.hour);
+  }
+}
+
 TEST_F(StartupAndPanes, LogOffSavesThePanes) {
   WorldialProcess worldial;
   HWND main = worldial.Main();

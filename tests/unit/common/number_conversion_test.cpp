@@ -59,7 +59,43 @@ TEST(StoredNumbers, RoundHalfToEvenAndRaiseTheProgramsErrors) {
   EXPECT_EQ(errorNumber([] { StoredTextToByte(L"256"); }), kErrorOverflow);
   EXPECT_EQ(errorNumber([] { StoredTextToByte(L"-1"); }), kErrorOverflow);
   EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"nan"); }), kErrorTypeMismatch);
-  EXPECT_EQ(errorNumber([] { StoredTextToNumber(L"1e999"); }), kErrorTypeMismatch);
+}
+
+// Beyond a double's range is an overflow, as it is for a 16-bit count or a byte; below its
+// smallest step is simply 0.
+TEST(StoredNumbers, AnExponentBeyondADoublesRangeIsAnOverflowAndOneBelowItIsZero) {
+  struct Case {
+    const wchar_t* text;
+    int error;  // 0: converts
+    double value;
+  };
+  const Case cases[] = {
+      {L"1e400", kErrorOverflow, 0},
+      {L"-1e400", kErrorOverflow, 0},
+      {L" 1E999 ", kErrorOverflow, 0},
+      {L"1e-400", 0, 0},
+      {L"-1e-400", 0, 0},
+      {L"1e308", 0, 1e308},
+      {L"1e", kErrorTypeMismatch, 0},
+      {L"e400", kErrorTypeMismatch, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+    try {
+      EXPECT_EQ(StoredTextToNumber(c.text), c.value);
+      EXPECT_EQ(c.error, 0);
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.Number(), c.error);
+    }
+  }
+  for (auto convert : {+[] { StoredTextToInt16(L"1e400"); }, +[] { StoredTextToByte(L"1e400"); }}) {
+    try {
+      convert();
+      ADD_FAILURE() << "no failure raised";
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.Number(), kErrorOverflow);
+    }
+  }
 }
 
 }  // namespace

@@ -96,6 +96,44 @@ TEST(Form1Shutdown, SavesEveryShownPaneOnceAndLeavesHigherKeys) {
   EXPECT_FALSE(f.store.Read(L"NumPanes") != L"3");
   EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"tray remove", L"clock off", L"tray remove", L"detach"}));
 }
+// Start-up that stops before the panes are filled leaves their stored keys alone at shutdown;
+// what the user writes afterwards is saved.
+TEST(Form1Shutdown, PanesThatStartUpNeverFilledKeepTheirStoredKeys) {
+  for (const wchar_t* numPanes : {L"abc", L"99999"}) {
+    for (const bool logOff : {false, true}) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(numPanes)) + (logOff ? " log-off" : " close"));
+      Form1Fixture f;  // the error dialog is left with no choice: start-up ends where it failed
+      f.store.SaveSetting(L"NumPanes", numPanes);
+      f.store.SaveSetting(L"HourStore0", L"5");
+      f.store.SaveSetting(L"MinuteStore0", L"30");
+      f.store.SaveSetting(L"ZoneTitle0", L"Tokyo");
+      f.form.Load(L"");
+      ASSERT_EQ(f.errors.reports.size(), 1u);
+      if (logOff) {
+        f.form.EndSession();
+      } else {
+        f.form.QueryUnload();
+        f.form.Unload();
+      }
+      EXPECT_EQ(f.store.Read(L"HourStore0"), L"5");
+      EXPECT_EQ(f.store.Read(L"MinuteStore0"), L"30");
+      EXPECT_EQ(f.store.Read(L"ZoneTitle0"), L"Tokyo");
+    }
+  }
+
+  Form1Fixture f;
+  f.store.SaveSetting(L"NumPanes", L"abc");
+  f.store.SaveSetting(L"HourStore0", L"5");
+  f.store.SaveSetting(L"ZoneTitle0", L"Tokyo");
+  f.form.Load(L"");
+  f.form.Pane(0).ZoneTitleTyped(L"Lima");
+  f.form.Pane(0).MinuteSpinnerMoved(15);
+  f.form.SaveNow();
+  EXPECT_EQ(f.store.Read(L"ZoneTitle0"), L"Lima");
+  EXPECT_EQ(f.store.Read(L"MinuteStore0"), L"15");
+  EXPECT_EQ(f.store.Read(L"HourStore0"), L"5");
+}
+
 
 TEST(Form1Shutdown, EndOfSessionSavesLikeUnloadExactlyOnce) {
   Loaded f;

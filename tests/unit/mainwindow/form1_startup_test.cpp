@@ -78,12 +78,18 @@ TEST(Form1Startup, RestoresStoredTextsAsTheyWere) {
   f.store.SaveSetting(L"HourStore0", L"-");
   f.store.SaveSetting(L"MinuteStore0", L"30");
   f.store.SaveSetting(L"ZoneTitle0", L"");
+  f.store.SaveSetting(L"HourStore1", L"");
+  f.store.SaveSetting(L"MinuteStore1", L"");
   f.store.SaveSetting(L"HourStore2", L"-5");
   f.form.Load(L"");
   EXPECT_EQ(f.form.Pane(0).HrTextProp(), L"-");
   EXPECT_EQ(f.form.Pane(0).HourValue(), -12);  // "-" keeps a fresh pane's value
   EXPECT_EQ(f.form.Pane(0).MinuteValue(), 30);
   EXPECT_EQ(f.form.Pane(0).ZoneTitleProp(), L"");  // empty is a title, not a missing key
+  EXPECT_EQ(f.form.Pane(1).HrTextProp(), L"");     // an empty box reads as 0 and stays empty
+  EXPECT_EQ(f.form.Pane(1).HourValue(), 0);
+  EXPECT_EQ(f.form.Pane(1).MinTextProp(), L"");
+  EXPECT_EQ(f.form.Pane(1).MinuteValue(), 0);
   EXPECT_EQ(f.form.Pane(2).HourValue(), -5);
   EXPECT_EQ(f.view.title, L"Worldial");
 }

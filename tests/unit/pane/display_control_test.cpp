@@ -131,6 +131,31 @@ TEST(DisplayControl, NewPaneWrittenMinusKeepsMinusTwelve) {
   EXPECT_EQ(rig.pane.TimeLabel(), L"2024-03-01");  // 12:00:00 minus 12 hours is midnight
 }
 
+// A new pane's empty texts are not values yet: its first write of each text runs the rule, even
+// of "", and only then does the text count as written.
+TEST(DisplayControl, NewPaneReadsFirstWrittenTextsByTheRulesEvenWhenEmpty) {
+  struct Case {
+    const wchar_t* hour;
+    const wchar_t* minute;
+    int16_t hourValue, minuteValue;
+  };
+  const Case cases[] = {{L"", L"", 0, 0}, {L"-", L"", -12, 0}, {L"", L"7", 0, 7}, {L"5", L"", 5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.hour)) + " " + testing::PrintToString(std::wstring(c.minute)));
+    PaneRig rig;
+    EXPECT_FALSE(rig.pane.HrTextWritten() || rig.pane.MinTextWritten() || rig.pane.ZoneTitleWritten());
+    rig.pane.SetHrTextProp(c.hour);
+    rig.pane.SetMinTextProp(c.minute);
+    rig.pane.SetZoneTitleProp(L"");
+    EXPECT_EQ(rig.pane.HourValue(), c.hourValue);
+    EXPECT_EQ(rig.pane.MinuteValue(), c.minuteValue);
+    EXPECT_EQ(rig.pane.HrTextProp(), c.hour);
+    EXPECT_EQ(rig.pane.MinTextProp(), c.minute);
+    EXPECT_EQ(rig.host.Count(), 3);  // each text's rule ran, the title's too
+    EXPECT_TRUE(rig.pane.HrTextWritten() && rig.pane.MinTextWritten() && rig.pane.ZoneTitleWritten());
+  }
+}
+
 TEST(DisplayControl, MinuteTextRule) {
   const TypingCase cases[] = {
       {5, {L""}, 0, L"0", 0},

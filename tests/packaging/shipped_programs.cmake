@@ -1,0 +1,43 @@
+# Checks the programs of the deliverable folder: no symbol table, and sections laid out in the file
+# on the same boundaries as in memory; the linked copies beside the build keep their symbols.
+# Run as: cmake -DDIST_DIR=... -DSYMBOLS_DIR=... -DPROGRAMS="A.exe;B.exe" -P shipped_programs.cmake
+function(read_u32 file offset out)
+  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
+  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" big_endian "${hex}")
+  math(EXPR value "0x${big_endian}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# The COFF header's symbol count and the optional header's two alignments of a PE32+ file.
+function(read_pe file)
+  if(NOT EXISTS "${file}")
+    message(SEND_ERROR "${file} is missing")
+    return()
+  endif()
+  read_u32("${file}" 60 pe)  # e_lfanew
+  math(EXPR symbols_at "${pe} + 4 + 12")
+  math(EXPR section_alignment_at "${pe} + 24 + 32")
+  math(EXPR file_alignment_at "${pe} + 24 + 36")
+  read_u32("${file}" ${symbols_at} symbols)
+  read_u32("${file}" ${section_alignment_at} section_alignment)
+  read_u32("${file}" ${file_alignment_at} file_alignment)
+  set(symbols ${symbols} PARENT_SCOPE)
+  set(section_alignment ${section_alignment} PARENT_SCOPE)
+  set(file_alignment ${file_alignment} PARENT_SCOPE)
+endfunction()
+
+foreach(program IN LISTS PROGRAMS)
+  set(symbols "")
+  read_pe("${DIST_DIR}/${program}")
+  if(NOT symbols STREQUAL "0")
+    message(SEND_ERROR "${DIST_DIR}/${program} ships ${symbols} symbols")
+  endif()
+  if(NOT file_alignment STREQUAL section_alignment)
+    message(SEND_ERROR "${DIST_DIR}/${program}: file alignment ${file_alignment}, section alignment ${section_alignment}")
+  endif()
+  set(symbols "")
+  read_pe("${SYMBOLS_DIR}/${program}")
+  if(NOT symbols GREATER 0)
+    message(SEND_ERROR "${SYMBOLS_DIR}/${program} has no symbols to debug with")
+  endif()
+endforeach()
