@@ -14,7 +14,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 case "$action" in
   init|up)
     mkdir -p "$WINEPREFIX"
-    if [ ! -f "$WINEPREFIX/.worldial-ready" ]; then
+    # The marker's name changes with the set-up below, so that older prefixes get it too.
+    ready="$WINEPREFIX/.worldial-ready-2"
+    if [ ! -f "$ready" ]; then
       wineboot -i </dev/null >/dev/null 2>&1
       # Wine links the user's Desktop, Documents and the like to the Linux home folder: make them
       # folders of the prefix, so that nothing a test creates there (a shortcut) leaves the prefix.
@@ -45,7 +47,7 @@ REGEDIT4
 REG
       wine regedit /S "$(winepath -w "$regfile")" </dev/null >/dev/null 2>&1
       rm -f "$regfile"
-      touch "$WINEPREFIX/.worldial-ready"
+      touch "$ready"
     fi
     if [ "$action" = up ]; then
       # Start Wine's services and the virtual desktop now, detached: started on demand by a test
