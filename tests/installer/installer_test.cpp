@@ -337,6 +337,16 @@ TEST_F(Installer, OpeningASettingsFileStartsTheInstalledWorldialWithItsImportQue
   EXPECT_EQ(ReadSetting(L"ZoneTitle0"), L"Adelaide");
 }
 
+TEST_F(Installer, SilentInstallationGivesUpWhileWorldialRuns) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+
+  EXPECT_NE(Install(L""), 0u);
+
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kUninstallKey));
+  EXPECT_FALSE(FileExists(InstallFolder() + L"\\Worldial.exe"));
+}
+
 TEST_F(Installer, SilentRemovalTakesEverythingAwayAndKeepsTheSettings) {
   ASSERT_EQ(Install(L"/DESKTOPSHORTCUT"), 0u);
   // What the program adds while it is used: its settings and, from Options, its start with Windows.
