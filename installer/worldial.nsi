@@ -4,9 +4,8 @@
 ;
 ; The build runs makensis with these definitions:
 ;   VERSION     the product version, for example 3.1.0
-;   DIST_DIR    the folder with Worldial.exe, Kicklet.exe and the help page
 ;   FILES_NSH   a generated script of File lines (FILES_NSH) and Delete lines (UNFILES_NSH) that
-;   UNFILES_NSH name exactly the files of DIST_DIR, so the uninstaller removes what was installed
+;   UNFILES_NSH name exactly the files of dist/, so the uninstaller removes what was installed
 ;   ICON        the program's icon
 ;   OUTFILE     the installer to write
 ;
