@@ -9,10 +9,19 @@ drawing:  python3 scripts/make-icons.py
 
 import math
 import struct
+import zlib
 from pathlib import Path
 
 RESOURCES = Path(__file__).resolve().parent.parent / "src" / "resources"
-SUBSAMPLES = 8  # per axis: 64 samples per pixel give smooth edges at 16 x 16
+# Every icon comes in the sizes that title bars, the tray, Explorer and the Start menu ask for at
+# 100 % to 300 % scaling; the largest is stored as PNG, as Windows expects from 256 x 256.
+ICON_SIZES = (16, 20, 24, 32, 48, 256)
+PNG_FROM_SIZE = 256
+
+
+def subsamples(size):
+    """Per axis: 64 samples per pixel give smooth edges at 16 x 16; big pictures need fewer."""
+    return 8 if size <= 32 else 4 if size <= 64 else 2
 
 
 def rgb(hex_text, alpha=1.0):
@@ -28,9 +37,10 @@ def mix(a, b, t):
 class Canvas:
     """Premultiplied RGBA pixels; shapes are predicates over picture coordinates."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, samples=8):
         self.width = width
         self.height = height
+        self.subsamples = samples
         self.pixels = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]  # transparent
 
     def fill(self, inside, paint, bounds=None):
@@ -38,13 +48,14 @@ class Canvas:
         x0, y0, x1, y1 = bounds or (0, 0, self.width, self.height)
         x0, y0 = max(int(math.floor(x0)), 0), max(int(math.floor(y0)), 0)
         x1, y1 = min(int(math.ceil(x1)), self.width), min(int(math.ceil(y1)), self.height)
-        step = 1.0 / SUBSAMPLES
+        n = self.subsamples
+        step = 1.0 / n
         for py in range(y0, y1):
             for px in range(x0, x1):
                 acc = [0.0, 0.0, 0.0, 0.0]
-                for sy in range(SUBSAMPLES):
+                for sy in range(n):
                     y = py + (sy + 0.5) * step
-                    for sx in range(SUBSAMPLES):
+                    for sx in range(n):
                         x = px + (sx + 0.5) * step
                         if inside(x, y):
                             r, g, b, a = paint(x, y) if callable(paint) else paint
@@ -54,8 +65,7 @@ class Canvas:
                             acc[3] += a
                 if acc[3] == 0.0:
                     continue
-                n = SUBSAMPLES * SUBSAMPLES
-                src = [c / n for c in acc]
+                src = [c / (n * n) for c in acc]
                 dst = self.pixels[py * self.width + px]
                 keep = 1.0 - src[3]
                 self.pixels[py * self.width + px] = [s + d * keep for s, d in zip(src, dst)]
@@ -170,13 +180,15 @@ def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length):
 
 def program_icon(size):
     """The program icon: a globe with the hands of a clock on it, ten past ten."""
-    c = Canvas(size, size)
+    c = Canvas(size, size, subsamples(size))
     s = size / 32.0
     # Centre on a pixel's middle, so that the equator and the central meridian stay sharp.
     cx = cy = (size - 1) / 2.0
     r = size / 2.0 - 0.5
     if size > 16:
-        draw_globe(c, cx, cy, r, rim=1.3, grid_width=1.0, meridians=(0.45, 0.82), parallels=(-7.0 / r, 7.0 / r))
+        # The lines keep their weight and the parallels their place as the picture grows.
+        draw_globe(c, cx, cy, r, rim=max(1.3, s), grid_width=max(1.0, 0.5 * s), meridians=(0.45, 0.82),
+                   parallels=(-7.0 * s / r, 7.0 * s / r))
     else:
         draw_globe(c, cx, cy, r, rim=1.0, grid_width=1.0, meridians=(0.55,), parallels=())
     white = rgb("#ffffff")
@@ -190,10 +202,13 @@ def program_icon(size):
     return c
 
 
-def tray_icon():
+def tray_icon(size):
     """The tray icon: a plain clock face, readable at 16 x 16."""
-    c = Canvas(16, 16)
-    draw_clock(c, 7.5, 7.5, 7.5, rim=1.2, hour=10, minute=10, tick_length=1.5)
+    c = Canvas(size, size, subsamples(size))
+    s = size / 16.0
+    centre = (size - 1) / 2.0 if size <= 24 else size / 2.0
+    draw_clock(c, centre, centre, size / 2.0 - 0.5 * min(s, 1.0), rim=1.2 * s, hour=10, minute=10,
+               tick_length=1.5 * s)
     return c
 
 
@@ -233,8 +248,23 @@ def dib_32(canvas):
     return header + bytes(colours) + bytes(mask)
 
 
+def png(canvas):
+    """A PNG image: 8-bit RGBA, unfiltered rows, one zlib stream."""
+    rows = bytearray()
+    for y in range(canvas.height):
+        rows.append(0)  # filter type None
+        for x in range(canvas.width):
+            rows += bytes(canvas.rgba_bytes(x, y))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+
+
 def write_ico(path, canvases):
-    images = [dib_32(c) for c in canvases]
+    images = [png(c) if c.width >= PNG_FROM_SIZE else dib_32(c) for c in canvases]
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
     for c, data in zip(canvases, images):
@@ -262,8 +292,8 @@ def write_bmp24(path, canvas):
 
 
 def main():
-    write_ico(RESOURCES / "worldial.ico", [program_icon(32), program_icon(16)])
-    write_ico(RESOURCES / "tray_clock.ico", [tray_icon()])
+    write_ico(RESOURCES / "worldial.ico", [program_icon(size) for size in ICON_SIZES])
+    write_ico(RESOURCES / "tray_clock.ico", [tray_icon(size) for size in ICON_SIZES])
     write_bmp24(RESOURCES / "about_banner.bmp", about_banner())
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prepares and ends Wine prefixes.
 # init: an initialised prefix with Wine's own fonts (Debian's Wine does not load them), a virtual
-#   desktop (no 2 s waits on hide/minimize without a window manager, and a taskbar with the tray)
-#   and no crash dialog.
+#   desktop (no 2 s waits on hide/minimize without a window manager, and a taskbar with the tray),
+#   no crash dialog, no Linux menu entries for Windows shortcuts, and user folders of its own instead of links to the Linux home folder.
 # up: init, then a persistent wineserver with the services and the desktop for a test run.
 # down: ends that wineserver.
 set -euo pipefail
@@ -14,8 +14,18 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 case "$action" in
   init|up)
     mkdir -p "$WINEPREFIX"
-    if [ ! -f "$WINEPREFIX/.worldial-ready" ]; then
+    # The marker's name changes with the set-up below, so that older prefixes get it too.
+    ready="$WINEPREFIX/.worldial-ready-2"
+    if [ ! -f "$ready" ]; then
       wineboot -i </dev/null >/dev/null 2>&1
+      # Wine links the user's Desktop, Documents and the like to the Linux home folder: make them
+      # folders of the prefix, so that nothing a test creates there (a shortcut) leaves the prefix.
+      for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then
+          rm "$folder"
+          mkdir "$folder"
+        fi
+      done
       mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
       cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
       regfile=$(mktemp --suffix=.reg)
@@ -30,10 +40,14 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
+
+; No Linux menu entries for the shortcuts that a test creates.
+[HKEY_CURRENT_USER\Software\Wine\DllOverrides]
+"winemenubuilder.exe"=""
 REG
       wine regedit /S "$(winepath -w "$regfile")" </dev/null >/dev/null 2>&1
       rm -f "$regfile"
-      touch "$WINEPREFIX/.worldial-ready"
+      touch "$ready"
       # The server that ran the set-up keeps the desktop it started with, without the settings
       # above: end it, so that the first program of this prefix finds the virtual desktop in force
       # as every later one does.

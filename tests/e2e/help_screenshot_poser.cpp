@@ -1,0 +1,68 @@
+// Poses Worldial for the help page's pictures (scripts/help-screenshots.sh): starts it with a set of
+// example panes, then shows the main window, Options and About one after the other. For each it
+// prints "name left top right bottom" (the window's rectangle on the desktop) and waits for a line
+// on its input, which says the picture has been taken.
+#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "worldial_driver.h"
+
+namespace {
+
+using namespace worldial::e2e;
+
+struct ExamplePane {
+  const wchar_t* hour;
+  const wchar_t* minute;
+  const wchar_t* title;
+};
+constexpr ExamplePane kExamplePanes[] = {
+    {L"0", L"0", L"London"},   {L"-5", L"0", L"New York"}, {L"1", L"0", L"Berlin"},
+    {L"-8", L"0", L"Seattle"}, {L"9", L"0", L"Tokyo"},      {L"5", L"30", L"Mumbai"},
+};
+
+// Prints the window's rectangle and waits until the picture has been taken.
+bool Pose(const char* name, HWND window) {
+  if (!window || !RoundTrip(window)) {
+    std::fprintf(stderr, "no window to show as %s\n", name);
+    return false;
+  }
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom);
+  std::fflush(stdout);
+  std::string taken;
+  return static_cast<bool>(std::getline(std::cin, taken));
+}
+
+bool ShowDialog(WorldialProcess& worldial, int command, const wchar_t* caption, const char* name) {
+  worldial.Command(command);
+  HWND dialog = worldial.WaitForDialog(caption);
+  if (!Pose(name, dialog)) return false;
+  WorldialProcess::PressButton(dialog, IDCANCEL);
+  return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+}  // namespace
+
+int main() {
+  ClearSettings();
+  WriteSetting(L"NumPanes", std::to_wstring(std::size(kExamplePanes)));
+  for (std::size_t i = 0; i < std::size(kExamplePanes); ++i) {
+    const std::wstring index = std::to_wstring(i);
+    WriteSetting(L"HourStore" + index, kExamplePanes[i].hour);
+    WriteSetting(L"MinuteStore" + index, kExamplePanes[i].minute);
+    WriteSetting(L"ZoneTitle" + index, kExamplePanes[i].title);
+  }
+  WorldialProcess worldial;
+  HWND main = worldial.Main();
+  if (!Pose("main", main)) return 1;
+  if (!ShowDialog(worldial, IDM_OPTIONS, L"Options", "options")) return 1;
+  if (!ShowDialog(worldial, IDM_ABOUT, L"About Worldial", "about")) return 1;
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  return worldial.WaitForExit() ? 0 : 1;
+}
