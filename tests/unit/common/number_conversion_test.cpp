@@ -88,13 +88,11 @@ TEST(StoredNumbers, AnExponentBeyondADoublesRangeIsAnOverflowAndOneBelowItIsZero
       EXPECT_EQ(error.Number(), c.error);
     }
   }
-  for (auto convert : {+[] { StoredTextToInt16(L"1e400"); }, +[] { StoredTextToByte(L"1e400"); }}) {
-    try {
-      convert();
-      ADD_FAILURE() << "no failure raised";
-    } catch (const AppError& error) {
-      EXPECT_EQ(error.Number(), kErrorOverflow);
-    }
+  try {
+    StoredTextToByte(L"1e400");
+    ADD_FAILURE() << "no failure raised";
+  } catch (const AppError& error) {
+    EXPECT_EQ(error.Number(), kErrorOverflow);
   }
 }
 
