@@ -47,9 +47,6 @@ struct GdiObjectDeleter {
 struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
-struct MenuDeleter {
-  void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
@@ -60,7 +57,6 @@ using UniqueHKey = UniqueHandle<HKEY, HKeyDeleter>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
-using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 
 }  // namespace worldial

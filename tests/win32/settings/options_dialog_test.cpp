@@ -1,5 +1,3 @@
-#include "settings/frm_options_win32.h"
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +13,8 @@
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
+#include "common/window_boundary_win32.h"
+#include "settings/frm_options_win32.h"
 #include "settings/memory_settings_store.h"
 #include "settings/options_startup_entry.h"
 
@@ -102,6 +102,17 @@ void ChooseCount(HWND dialog, int count) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
+// A settings store whose writes can be refused, as the registry refuses them when the settings
+// key's write access is denied.
+class RefusingStore : public MemorySettingsStore {
+ public:
+  void SaveSetting(const std::wstring& key, const std::wstring& value) override {
+    if (refuseWrites) throw AppError(ERROR_ACCESS_DENIED, L"Worldial", L"Cannot save the setting " + key);
+    MemorySettingsStore::SaveSetting(key, value);
+  }
+  bool refuseWrites = false;
+};
+
 class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override { savedRunValue_ = ReadRunValue(); }
@@ -126,9 +137,13 @@ class OptionsDialogTest : public ::testing::Test {
   }
 
   std::vector<std::wstring> journal;  // SetPaneCount calls
-  MemorySettingsStore store;
+  RefusingStore store;
   options_test::FakePanes panes{6, journal};
   test_doubles::ScriptedReporter errors;
+  // Failures that reach the dialog's procedure go to `errors`, as the program sends them to its error dialog.
+  ScopedBoundaryReport boundary{[this](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
+    ReportFailure(errors, failure, module, proc);
+  }};
 
  private:
   std::optional<std::wstring> savedRunValue_;
@@ -326,6 +341,37 @@ TEST_F(OptionsDialogTest, EnterDoesNotPressOkAndEscapeClosesWithoutSaving) {
   });
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(store.Values().empty());
+}
+
+TEST_F(OptionsDialogTest, ApplyOrOkThatFailsIsReportedAndTheChoiceFollowed) {
+  struct Case {
+    int button;
+    int32_t choice;
+    const wchar_t* reported;
+    bool openAfter;
+  };
+  const Case cases[] = {
+      {kCmdApply, kChoiceNone, L"5 frmOptions.cmdApply_Click", true},
+      {kCmdOK, kChoiceNone, L"5 frmOptions.cmdOK_Click", true},
+      {kCmdApply, kChoiceAbort, L"5 frmOptions.cmdApply_Click", true},
+  };
+  for (const Case& c : cases) {
+    errors = test_doubles::ScriptedReporter(c.choice);
+    store.refuseWrites = true;
+    bool openAfter = false;
+    ShowAndDrive([&](HWND dialog) {
+      ChooseCount(dialog, 3);
+      Click(dialog, c.button);
+      openAfter = IsWindow(dialog) && IsWindowVisible(dialog);
+    });
+    store.refuseWrites = false;
+    EXPECT_EQ(errors.Summaries(), std::vector<std::wstring>{c.reported}) << c.button;
+    EXPECT_EQ(errors.reports.at(0).description, L"Cannot save the setting Translucent");
+    // Only Abort ends the program; otherwise the dialog stays open with the panes untouched.
+    EXPECT_EQ(errors.Ended(), c.choice == kChoiceAbort);
+    EXPECT_EQ(openAfter, c.openAfter);
+    EXPECT_TRUE(journal.empty());
+  }
 }
 
 }  // namespace
