@@ -1,6 +1,6 @@
 // Worldial's entry point: the program starts by loading its main window and ends with it.
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "common/local_clock_win32.h"
 #include "common/user_prompts_win32.h"

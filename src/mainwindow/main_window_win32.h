@@ -2,8 +2,9 @@
 // to the Form1 rules.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <map>
 #include <memory>

@@ -1,3 +1,5 @@
+#include "errors/dialog_error_win32.h"
+
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
@@ -12,7 +14,6 @@
 #include "common/dpi_win32.h"
 #include "common/maker_addresses.h"
 #include "dialog_driver.h"
-#include "errors/dialog_error_win32.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
 

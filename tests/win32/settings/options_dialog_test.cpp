@@ -1,3 +1,5 @@
+#include "settings/frm_options_win32.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
 #include "common/window_boundary_win32.h"
-#include "settings/frm_options_win32.h"
 #include "settings/memory_settings_store.h"
 #include "settings/options_startup_entry.h"
 
