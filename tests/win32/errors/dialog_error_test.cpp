@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "../../unit/test_doubles.h"
+#include "../common/layout_checks.h"
 #include "common/dpi_win32.h"
 #include "common/maker_addresses.h"
 #include "dialog_driver.h"
@@ -109,6 +110,8 @@ TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
                  EXPECT_NEAR(origin.y, TwipsToPixels(1995, dpi), 1);
 
                  EXPECT_EQ(ToolTipTexts(c.dialog), std::vector<std::wstring>{kErrorReportEmail});
+                 const auto faults = layout_test::LayoutFaults(c.dialog, dpi);
+                 EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
                  Click(c.continueButton);
                });
   EXPECT_EQ(choice, kChoiceIgnore);

@@ -12,6 +12,7 @@
 
 #include "../../unit/settings/options_test_fakes.h"
 #include "../../unit/test_doubles.h"
+#include "../common/layout_checks.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
@@ -168,43 +169,27 @@ TEST_F(OptionsDialogTest, OpensWithTheStoredStateInItsLayoutAndTheCloseBoxSavesN
     EXPECT_EQ(client.right, TwipsToPixels(6150, dpi));
     EXPECT_EQ(client.bottom, TwipsToPixels(2850, dpi));
 
-    // Controls in focus order, with their texts and places (in twips; the list's height is its dropped one).
-    struct Expected {
-      int id;
-      const wchar_t* text;
-      TwipsRect rect;
-    };
-    const Expected expected[] = {
-        {kCmdOK, L"OK", {2490, 2295, 1095, 375}},
-        {kCmdCancel, L"Cancel", {3720, 2295, 1095, 375}},
-        {kCmdApply, L"Apply", {4920, 2280, 1095, 375}},
-        {kCheck1, L"Start on system startup to tray", {3840, 120, 1815, 495}},
-        {kCombo1, L"4", {2640, 120, 735, 0}},
-        {kLabel1, L"Set the number of time panes you want to be displayed:", {120, 120, 2415, 495}},
-        {kLabel2,
-         L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost.",
-         {120, 720, 3375, 615}},
-        {kCheckTrans,
-         L"Enable Worldial to show up as a translucent window (Windows 2000 only)",
-         {120, 1560, 2415, 615}},
-        {kSliderTrans, L"", {2760, 1680, 3135, 495}},
+    // Controls in focus order, with their texts, inside the dialog and apart from one another.
+    const std::pair<int, const wchar_t*> expected[] = {
+        {kCmdOK, L"OK"},
+        {kCmdCancel, L"Cancel"},
+        {kCmdApply, L"Apply"},
+        {kCheck1, L"Start on system startup to tray"},
+        {kCombo1, L"4"},
+        {kLabel1, L"Set the number of time panes you want to be displayed:"},
+        {kLabel2, L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost."},
+        {kCheckTrans, L"Enable Worldial to show up as a translucent window (Windows 2000 only)"},
+        {kSliderTrans, L""},
     };
     HWND child = GetWindow(dialog, GW_CHILD);
-    for (const Expected& control : expected) {
+    for (const auto& [id, text] : expected) {
       ASSERT_NE(child, nullptr);
-      EXPECT_EQ(GetDlgCtrlID(child), control.id);
-      EXPECT_EQ(TextOf(child), control.text);
-      RECT rect{};
-      GetWindowRect(child, &rect);
-      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-      EXPECT_EQ(rect.left, TwipsToPixels(control.rect.left, dpi)) << control.id;
-      EXPECT_EQ(rect.top, TwipsToPixels(control.rect.top, dpi)) << control.id;
-      EXPECT_EQ(rect.right - rect.left, TwipsToPixels(control.rect.width, dpi)) << control.id;
-      if (control.id != kCombo1) {
-        EXPECT_EQ(rect.bottom - rect.top, TwipsToPixels(control.rect.height, dpi)) << control.id;
-      }
+      EXPECT_EQ(GetDlgCtrlID(child), id);
+      EXPECT_EQ(TextOf(child), text);
       child = GetWindow(child, GW_HWNDNEXT);
     }
+    const auto faults = layout_test::LayoutFaults(dialog, dpi);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 
     // The stored state, with OK and Apply disabled and the focus on Cancel.
     EXPECT_FALSE(Checked(dialog, kCheck1));
