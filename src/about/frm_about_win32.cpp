@@ -51,16 +51,12 @@ class FrmAbout : public ModalDialog {
     const std::wstring webSite = maker + L" Web Site";
     const std::wstring email = L"E-mail " + maker;
     const std::wstring boards = maker + L" Message Boards";
+    constexpr DWORD kButton = WS_TABSTOP | WS_VISIBLE;
     constexpr DWORD kLink = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
     // Table order is the tab order: OK, then System Info.
     const ControlSpec controls[] = {
-        {L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, {4245, 2985, 1260, 345}, IDOK},
-        {L"BUTTON",
-         L"&System Info...",
-         BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
-         0,
-         {4260, 3435, 1245, 345},
-         kCmdSysInfo},
+        {L"BUTTON", L"OK", BS_DEFPUSHBUTTON | kButton, 0, {4245, 2985, 1260, 345}, IDOK},
+        {L"BUTTON", L"&System Info...", BS_PUSHBUTTON | kButton, 0, {4260, 3435, 1245, 345}, kCmdSysInfo},
         {L"STATIC", L"", SS_BITMAP | SS_REALSIZECONTROL | WS_VISIBLE, 0, {120, 240, 885, 2430}, kImage2},
         {L"STATIC", kAppTitle, SS_LEFT | WS_VISIBLE, 0, {1320, 240, 3885, 240}, kLblTitle},
         {L"STATIC", version.c_str(), SS_LEFT | WS_VISIBLE, 0, {1320, 600, 3885, 225}, kLblVersion},

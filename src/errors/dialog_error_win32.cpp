@@ -25,6 +25,8 @@ enum ControlId : int {
 };
 
 constexpr wchar_t kModuleName[] = L"DialogError";
+constexpr wchar_t kLabel2Text[] =
+    L"In the email, include the log that was saved and a short description of how you encountered this error.";
 
 // While the dialog is open no window of the program takes input, not only its owner: a modal
 // dialog such as Options must not run its handlers under a suspended reporter. These are the
@@ -70,23 +72,15 @@ class ErrorDialogWindow : public ModalDialog {
 
   bool OnInit() override {
     // Table order is the tab order: Save Log, Continue, Exit, then the log.
+    constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
+    constexpr DWORD kLog = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
     const DWORD continueShown = canContinue_ ? WS_VISIBLE : 0;
     const ControlSpec controls[] = {
         {L"BUTTON", L"Error Data", BS_GROUPBOX | WS_VISIBLE, 0, {120, 120, 5655, 2295}, kFrame1},
         {L"BUTTON", L"Save Log...", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, {3960, 3600, 1335, 375}, kLogButton},
-        {L"BUTTON",
-         L"Continue",
-         BS_PUSHBUTTON | WS_TABSTOP | continueShown,
-         0,
-         {2280, 3600, 1335, 375},
-         kContinueButton},
-        {L"BUTTON", L"Exit", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, {720, 3600, 1215, 375}, kExitButton},
-        {L"EDIT",
-         log_.c_str(),
-         ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
-         WS_EX_CLIENTEDGE,
-         {240, 360, 5415, 1935},
-         kText1},
+        {L"BUTTON", L"Continue", kButton | continueShown, 0, {2280, 3600, 1335, 375}, kContinueButton},
+        {L"BUTTON", L"Exit", kButton | WS_VISIBLE, 0, {720, 3600, 1215, 375}, kExitButton},
+        {L"EDIT", log_.c_str(), kLog, WS_EX_CLIENTEDGE, {240, 360, 5415, 1935}, kText1},
         {L"STATIC",
          L"Please press the Save Log button and attach it to an email to",
          SS_LEFT | WS_VISIBLE,
@@ -100,13 +94,7 @@ class ErrorDialogWindow : public ModalDialog {
          {720, 2760, 2295, 255},
          kEmailNorvane,
          kErrorReportEmail},
-        {L"STATIC",
-         L"In the email, include the log that was saved and a short description of how you encountered "
-         L"this error.",
-         SS_LEFT | WS_VISIBLE,
-         0,
-         {720, 3000, 4455, 495},
-         kLabel2},
+        {L"STATIC", kLabel2Text, SS_LEFT | WS_VISIBLE, 0, {720, 3000, 4455, 495}, kLabel2},
     };
     AddControls(controls);
     links_.Add(Item(kEmailNorvane), L"EmailNorvane_Click",
