@@ -28,9 +28,12 @@ enum ControlId : int {
   kUpdateWD,
 };
 
+constexpr wchar_t kModuleName[] = L"frmAbout";
+
 class FrmAbout : public ModalDialog {
  public:
-  explicit FrmAbout(std::function<void()> updateCheck) : updateCheck_(std::move(updateCheck)) {}
+  explicit FrmAbout(std::function<void()> updateCheck)
+      : ModalDialog(kModuleName), updateCheck_(std::move(updateCheck)) {}
 
  protected:
   DialogFrame Frame() const override {
@@ -42,30 +45,40 @@ class FrmAbout : public ModalDialog {
   }
 
   bool OnInit() override {
-    // Creation order is the tab order: OK, then System Info.
-    HWND ok = AddControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, {4245, 2985, 1260, 345}, IDOK);
-    AddControl(L"BUTTON", L"&System Info...", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, {4260, 3435, 1245, 345},
-               kCmdSysInfo);
-    AddBanner();
-    title_ = AddControl(L"STATIC", kAppTitle, SS_LEFT | WS_VISIBLE, {1320, 240, 3885, 240}, kLblTitle);
-    AddControl(L"STATIC", AboutVersionLine(), SS_LEFT | WS_VISIBLE, {1320, 600, 3885, 225}, kLblVersion);
-    description_ =
-        AddControl(L"STATIC", kAboutDescription, SS_LEFT | WS_VISIBLE, {1320, 960, 3885, 450}, kLblDescription);
-    AddControl(L"STATIC", CopyrightNotice(), SS_LEFT | WS_VISIBLE, {1320, 2400, 4335, 255}, kLabel1);
-
+    const std::wstring version = AboutVersionLine();
+    const std::wstring copyright = CopyrightNotice();
     const std::wstring maker = kMakerName;
-    AddLink(maker + L" Web Site", {120, 3000, 2055, 255}, kNorvaneWebSite, kMakerWebSite,
-            [this] { OpenLink(Handle(), kMakerWebSite); });
-    AddLink(L"E-mail " + maker, {2400, 3000, 1815, 255}, kEmailNorvane, kAboutEmail,
-            [this] { OpenLink(Handle(), std::wstring(L"mailto:") + kAboutEmail); });
-    AddLink(maker + L" Message Boards", {120, 3360, 1455, 495}, kNorvaneMsgBrds, kMakerMessageBoards,
-            [this] { OpenLink(Handle(), kMakerMessageBoards); });
-    AddLink(L"Check For Updates", {2400, 3360, 1455, 255}, kUpdateWD, L"", [this] {
+    const std::wstring webSite = maker + L" Web Site";
+    const std::wstring email = L"E-mail " + maker;
+    const std::wstring boards = maker + L" Message Boards";
+    constexpr DWORD kButton = WS_TABSTOP | WS_VISIBLE;
+    constexpr DWORD kLink = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
+    // Table order is the tab order: OK, then System Info.
+    const ControlSpec controls[] = {
+        {L"BUTTON", L"OK", BS_DEFPUSHBUTTON | kButton, 0, {4245, 2985, 1260, 345}, IDOK},
+        {L"BUTTON", L"&System Info...", BS_PUSHBUTTON | kButton, 0, {4260, 3435, 1245, 345}, kCmdSysInfo},
+        {L"STATIC", L"", SS_BITMAP | SS_REALSIZECONTROL | WS_VISIBLE, 0, {120, 240, 885, 2430}, kImage2},
+        {L"STATIC", kAppTitle, SS_LEFT | WS_VISIBLE, 0, {1320, 240, 3885, 240}, kLblTitle},
+        {L"STATIC", version.c_str(), SS_LEFT | WS_VISIBLE, 0, {1320, 600, 3885, 225}, kLblVersion},
+        {L"STATIC", kAboutDescription, SS_LEFT | WS_VISIBLE, 0, {1320, 960, 3885, 450}, kLblDescription},
+        {L"STATIC", copyright.c_str(), SS_LEFT | WS_VISIBLE, 0, {1320, 2400, 4335, 255}, kLabel1},
+        {L"STATIC", webSite.c_str(), kLink, 0, {120, 3000, 2055, 255}, kNorvaneWebSite, kMakerWebSite},
+        {L"STATIC", email.c_str(), kLink, 0, {2400, 3000, 1815, 255}, kEmailNorvane, kAboutEmail},
+        {L"STATIC", boards.c_str(), kLink, 0, {120, 3360, 1455, 495}, kNorvaneMsgBrds, kMakerMessageBoards},
+        {L"STATIC", L"Check For Updates", kLink, 0, {2400, 3360, 1455, 255}, kUpdateWD},
+    };
+    AddControls(controls);
+    ShowBanner();
+    links_.Add(Item(kNorvaneWebSite), L"NorvaneWebSite_Click", [this] { OpenLink(Handle(), kMakerWebSite); });
+    links_.Add(Item(kEmailNorvane), L"EmailNorvane_Click",
+               [this] { OpenLink(Handle(), std::wstring(L"mailto:") + kAboutEmail); });
+    links_.Add(Item(kNorvaneMsgBrds), L"NorvaneMsgBrds_Click", [this] { OpenLink(Handle(), kMakerMessageBoards); });
+    links_.Add(Item(kUpdateWD), L"UpdateWD_Click", [this] {
       if (updateCheck_) updateCheck_();
     });
 
     SendMessageW(Handle(), DM_SETDEFID, IDOK, 0);
-    SetFocus(ok);
+    SetFocus(Item(IDOK));
     return false;
   }
 
@@ -96,7 +109,7 @@ class FrmAbout : public ModalDialog {
     }
     if (message == WM_CTLCOLORSTATIC) {
       const HWND control = reinterpret_cast<HWND>(lParam);
-      if (control == title_ || control == description_) {
+      if (control == Item(kLblTitle) || control == Item(kLblDescription)) {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -113,18 +126,10 @@ class FrmAbout : public ModalDialog {
 
  private:
   // The decorative picture, stretched to its place; nothing when the program carries none.
-  void AddBanner() {
+  void ShowBanner() {
     banner_ = UniqueBitmap(static_cast<HBITMAP>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT_BANNER), IMAGE_BITMAP, 0, 0, 0)));
-    HWND picture =
-        AddControl(L"STATIC", L"", SS_BITMAP | SS_REALSIZECONTROL | WS_VISIBLE, {120, 240, 885, 2430}, kImage2);
-    if (banner_) SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(banner_.get()));
-  }
-
-  void AddLink(const std::wstring& text, const TwipsRect& rect, int id, const std::wstring& toolTip,
-               std::function<void()> onClick) {
-    HWND label = AddControl(L"STATIC", text, SS_LEFT | SS_NOTIFY | WS_VISIBLE, rect, id);
-    links_.Add(label, toolTip, std::move(onClick));
+    if (banner_) SendMessageW(Item(kImage2), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(banner_.get()));
   }
 
   // The etched line above the links: grey over white.
@@ -145,9 +150,7 @@ class FrmAbout : public ModalDialog {
 
   std::function<void()> updateCheck_;
   UniqueBitmap banner_;  // outlives the picture control, which only borrows it
-  LinkLabels links_;
-  HWND title_ = nullptr;
-  HWND description_ = nullptr;
+  LinkLabels links_{kModuleName};
 };
 
 }  // namespace

@@ -8,7 +8,10 @@
 namespace worldial {
 
 inline constexpr int32_t kErrorOverflow = 6;
+inline constexpr int32_t kErrorOutOfMemory = 7;
 inline constexpr int32_t kErrorTypeMismatch = 13;
+// A failure of the runtime's own that carries no number of the program's.
+inline constexpr int32_t kErrorInternal = 51;
 // Errors raised by the window and system services: the object-error base plus a code.
 inline constexpr int32_t kObjectErrorBase = static_cast<int32_t>(0x80040000u);
 
@@ -32,6 +35,8 @@ class AppError : public std::runtime_error {
 
 AppError TypeMismatchError();
 AppError OverflowError();
+AppError OutOfMemoryError();
+AppError InternalError();
 // A service error: number kObjectErrorBase + code, source "<exe name>.WindowProc".
 AppError ServiceError(int32_t code, const std::wstring& executableName, std::wstring description);
 

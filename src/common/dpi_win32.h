@@ -10,12 +10,11 @@ namespace worldial {
 // The window's DPI where the system knows it per window, else the screen's.
 int WindowDpi(HWND window);
 
-inline int TwipsToPixelsFor(HWND window, double twips) { return TwipsToPixels(twips, WindowDpi(window)); }
-
 // Places a child control at a twips rectangle of its parent's client area.
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi);
 
 // The outer size of a window whose client area has the given size in twips.
-SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientWidthTwips, double clientHeightTwips, int dpi);
+SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientWidthTwips, double clientHeightTwips,
+                        int dpi);
 
 }  // namespace worldial

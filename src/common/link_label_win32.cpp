@@ -6,6 +6,7 @@
 
 #include "common/dpi_win32.h"
 #include "common/modal_dialog_win32.h"
+#include "common/window_boundary_win32.h"
 
 namespace worldial {
 
@@ -15,34 +16,16 @@ LinkLabels::~LinkLabels() {
   }
 }
 
-void LinkLabels::Add(HWND label, const std::wstring& toolTip, std::function<void()> onClick) {
+void LinkLabels::Add(HWND label, const wchar_t* clickProcName, std::function<void()> onClick) {
   if (!font_) font_ = CreateDialogFont(WindowDpi(label), false, true);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
   auto link = std::make_unique<Link>();
   link->label = label;
+  link->moduleName = moduleName_;
+  link->clickProcName = clickProcName;
   link->onClick = std::move(onClick);
   SetWindowSubclass(label, LinkProc, 0, reinterpret_cast<DWORD_PTR>(link.get()));
   links_.push_back(std::move(link));
-  if (!toolTip.empty()) AddToolTip(label, toolTip);
-}
-
-void LinkLabels::AddToolTip(HWND label, const std::wstring& toolTip) {
-  HWND dialog = GetParent(label);
-  if (!toolTip_) {
-    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
-    InitCommonControlsEx(&classes);
-    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  }
-  TTTOOLINFOW tool{};
-  // The size every version of the common controls accepts.
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = dialog;
-  tool.uId = reinterpret_cast<UINT_PTR>(label);
-  tool.lpszText = const_cast<wchar_t*>(toolTip.c_str());
-  SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void LinkLabels::SetHot(Link& link, bool hot) {
@@ -72,43 +55,45 @@ bool LinkLabels::OnDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARA
   return false;
 }
 
+void LinkLabels::Click(Link& link, HWND label, LPARAM lParam) {
+  if (GetCapture() != label) return;
+  ReleaseCapture();
+  RECT client{};
+  GetClientRect(label, &client);
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (!PtInRect(&client, point)) return;
+  SetHot(link, false);
+  if (link.onClick) link.onClick();
+}
+
 LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR data) {
   Link& link = *reinterpret_cast<Link*>(data);
-  switch (message) {
-    case WM_SETCURSOR:
-      SetCursor(LoadCursorW(nullptr, IDC_HAND));
-      return TRUE;
-    case WM_MOUSEMOVE:
-      SetHot(link, true);
-      break;
-    case WM_LBUTTONDOWN:
-      // A click is a press and a release both on the link.
-      SetCapture(label);
-      break;
-    case WM_LBUTTONUP: {
-      if (GetCapture() != label) break;
-      ReleaseCapture();
-      RECT client{};
-      GetClientRect(label, &client);
-      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (PtInRect(&client, point)) {
-        SetHot(link, false);
-        try {
-          if (link.onClick) link.onClick();
-        } catch (...) {
-          // A link's action reports nothing; a failure must not unwind through the window procedure.
-        }
-      }
-      break;
+  const auto handle = [&]() -> LRESULT {
+    switch (message) {
+      case WM_SETCURSOR:
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      case WM_MOUSEMOVE:
+        SetHot(link, true);
+        break;
+      case WM_LBUTTONDOWN:
+        // A click is a press and a release both on the link.
+        SetCapture(label);
+        break;
+      case WM_LBUTTONUP:
+        Click(link, label, lParam);
+        break;
+      case WM_NCDESTROY:
+        RemoveWindowSubclass(label, LinkProc, 0);
+        break;
+      default:
+        break;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(label, LinkProc, 0);
-      break;
-    default:
-      break;
-  }
-  return DefSubclassProc(label, message, wParam, lParam);
+    return DefSubclassProc(label, message, wParam, lParam);
+  };
+  return AtBoundary(link.moduleName, link.clickProcName, handle,
+                    [&] { return DefSubclassProc(label, message, wParam, lParam); });
 }
 
 void OpenLink(HWND owner, const std::wstring& target) {

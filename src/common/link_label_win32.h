@@ -1,4 +1,4 @@
-// Link labels: static texts shown as links (blue, underlined, hand pointer, optional tool tip)
+// Link labels: static texts shown as links (blue, underlined, hand pointer)
 // that turn red under the pointer and run an action when clicked. The error dialog and the About
 // box use them.
 #pragma once
@@ -22,14 +22,15 @@ inline constexpr COLORREF kLinkHotColour = RGB(255, 0, 0);
 // link follows the pointer over itself and its clicks on its own.
 class LinkLabels {
  public:
-  LinkLabels() = default;
+  // `moduleName`: the dialog's name in failure reports.
+  explicit LinkLabels(const wchar_t* moduleName) : moduleName_(moduleName) {}
   ~LinkLabels();
   LinkLabels(const LinkLabels&) = delete;
   LinkLabels& operator=(const LinkLabels&) = delete;
 
-  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. No tool tip when
-  // `toolTip` is empty. A click turns the link blue, then runs `onClick`.
-  void Add(HWND label, const std::wstring& toolTip, std::function<void()> onClick);
+  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. A click turns the link
+  // blue, then runs `onClick`, whose failures are reported under `clickProcName`.
+  void Add(HWND label, const wchar_t* clickProcName, std::function<void()> onClick);
 
   // For the dialog's procedure: true when the message was answered with `result`.
   bool OnDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
@@ -37,16 +38,18 @@ class LinkLabels {
  private:
   struct Link {
     HWND label = nullptr;
+    const wchar_t* moduleName = nullptr;
+    const wchar_t* clickProcName = nullptr;
     std::function<void()> onClick;
     bool hot = false;
   };
   static LRESULT CALLBACK LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
   static void SetHot(Link& link, bool hot);
-  void AddToolTip(HWND label, const std::wstring& toolTip);
+  static void Click(Link& link, HWND label, LPARAM lParam);
 
   std::vector<std::unique_ptr<Link>> links_;
+  const wchar_t* moduleName_;
   UniqueFont font_;
-  HWND toolTip_ = nullptr;  // owned by the dialog, which destroys it with itself
 };
 
 // Opens a web page or a "mailto:" address with the user's default program; the outcome is not

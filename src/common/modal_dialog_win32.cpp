@@ -29,7 +29,7 @@ INT_PTR ModalDialog::ShowModal(HWND owner) {
   EmptyTemplate dialogTemplate{};
   dialogTemplate.header.style = frame.style;
   dialogTemplate.header.dwExtendedStyle = frame.exStyle;
-  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, DialogProc,
+  return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, DialogProcedure,
                                  reinterpret_cast<LPARAM>(this));
 }
 
@@ -40,26 +40,20 @@ INT_PTR ModalDialog::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
   return 0;
 }
 
-HWND ModalDialog::AddControl(const wchar_t* className, const std::wstring& text, DWORD style, const TwipsRect& rect,
-                             int id, DWORD exStyle) {
-  HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | style, TwipsToPixels(rect.left, dpi_),
-                                 TwipsToPixels(rect.top, dpi_), TwipsToPixels(rect.width, dpi_),
-                                 TwipsToPixels(rect.height, dpi_), window_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  return control;
+void ModalDialog::AddControls(std::span<const ControlSpec> table) {
+  CreateControls(Handle(), table, dpi_, font_.get());
 }
 
-void ModalDialog::Close(INT_PTR result) { EndDialog(window_, result); }
+void ModalDialog::Close(INT_PTR result) { EndDialog(Handle(), result); }
 
-bool ModalDialog::Initialise(HWND window) {
-  window_ = window;
+bool ModalDialog::Initialise() {
+  HWND window = Handle();
   dpi_ = WindowDpi(window);
   font_ = CreateDialogFont(dpi_);
   const DialogFrame frame = Frame();
   SetWindowTextW(window, frame.caption.c_str());
-  const SIZE outer = OuterSizeForClient(frame.style, frame.exStyle, false, frame.clientWidthTwips,
-                                        frame.clientHeightTwips, dpi_);
+  const SIZE outer =
+      OuterSizeForClient(frame.style, frame.exStyle, false, frame.clientWidthTwips, frame.clientHeightTwips, dpi_);
   RECT area{};
   HWND owner = GetWindow(window, GW_OWNER);
   if (frame.placement == DialogPlacement::CentreOverOwner && owner && IsWindowVisible(owner)) {
@@ -79,24 +73,14 @@ bool ModalDialog::Initialise(HWND window) {
   return OnInit();
 }
 
-INT_PTR CALLBACK ModalDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<ModalDialog*>(lParam);
-    SetWindowLongPtrW(window, DWLP_USER, lParam);
-    return self->Initialise(window) ? TRUE : FALSE;
-  }
-  auto* self = reinterpret_cast<ModalDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-  if (!self) return FALSE;
+LRESULT ModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) return Initialise() ? TRUE : FALSE;
   if (message == WM_COMMAND) {
-    return self->OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
+    return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
   }
   bool handled = false;
-  const INT_PTR result = self->OnMessage(message, wParam, lParam, handled);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, DWLP_USER, 0);
-    self->window_ = nullptr;
-  }
-  return handled ? result : FALSE;
+  const INT_PTR result = OnMessage(message, wParam, lParam, handled);
+  return handled ? result : DefaultHandling(message, wParam, lParam);
 }
 
 }  // namespace worldial

@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 
+#include "common/control_table_win32.h"
 #include "common/twips.h"
 #include "common/unique_handle_win32.h"
+#include "common/window_base_win32.h"
 
 namespace worldial {
 
@@ -24,14 +27,14 @@ struct DialogFrame {
   double clientTopTwips = 0;
 };
 
-class ModalDialog {
+class ModalDialog : public WindowBase {
  public:
-  virtual ~ModalDialog() = default;
   // Creates the dialog, runs its modal loop with `owner` disabled and returns its result.
   INT_PTR ShowModal(HWND owner);
-  HWND Handle() const { return window_; }
 
  protected:
+  using WindowBase::WindowBase;
+
   virtual DialogFrame Frame() const = 0;
   // Creates the controls. Return true to let the dialog manager focus the first tab stop,
   // false when OnInit has set the focus itself.
@@ -41,18 +44,16 @@ class ModalDialog {
   // Any other message; set `handled` to give the result back to the dialog manager.
   virtual INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
-  // Creates a child control at a twips rectangle with the dialog font.
-  HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style, const TwipsRect& rect, int id,
-                  DWORD exStyle = 0);
+  // Creates the dialog's controls from its layout table, with the dialog font.
+  void AddControls(std::span<const ControlSpec> table);
+  HWND Item(int id) const { return GetDlgItem(Handle(), id); }
   int Dpi() const { return dpi_; }
-  HFONT DialogFont() const { return font_.get(); }
   void Close(INT_PTR result);
 
  private:
-  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  bool Initialise(HWND window);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
+  bool Initialise();
 
-  HWND window_ = nullptr;
   int dpi_ = 96;
   UniqueFont font_;
 };

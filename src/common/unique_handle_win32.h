@@ -54,9 +54,6 @@ struct GdiObjectDeleter {
 struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
-struct MenuDeleter {
-  void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
@@ -65,7 +62,6 @@ using UniqueHKey = UniqueHandle<HKEY, HKeyDeleter>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
-using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 
 }  // namespace worldial

@@ -1,8 +1,9 @@
 #include "errors/dialog_error_win32.h"
 
+#include <vector>
+
 #include "common/app_identity.h"
 #include "common/link_label_win32.h"
-#include "common/local_clock_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
 #include "common/window_text_win32.h"
@@ -23,11 +24,37 @@ enum ControlId : int {
   kLabel2,
 };
 
+constexpr wchar_t kModuleName[] = L"DialogError";
+constexpr wchar_t kLabel2Text[] =
+    L"In the email, include the log that was saved and a short description of how you encountered this error.";
+
+// While the dialog is open no window of the program takes input, not only its owner: a modal
+// dialog such as Options must not run its handlers under a suspended reporter. These are the
+// windows it disables and later enables again.
+std::vector<HWND> DisableThreadWindows() {
+  std::vector<HWND> disabled;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) -> BOOL {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&disabled));
+  for (HWND window : disabled) EnableWindow(window, FALSE);
+  return disabled;
+}
+
 // The dialog's window for one report; DialogError keeps what outlives it.
 class ErrorDialogWindow : public ModalDialog {
  public:
   ErrorDialogWindow(std::wstring log, bool canContinue, int32_t& errorChoice, std::wstring& logFilePath)
-      : log_(std::move(log)), canContinue_(canContinue), errorChoice_(errorChoice), logFilePath_(logFilePath) {}
+      : ModalDialog(kModuleName),
+        log_(std::move(log)),
+        canContinue_(canContinue),
+        errorChoice_(errorChoice),
+        logFilePath_(logFilePath) {}
 
  protected:
   DialogFrame Frame() const override {
@@ -44,27 +71,36 @@ class ErrorDialogWindow : public ModalDialog {
   }
 
   bool OnInit() override {
-    // Creation order is the tab order: Save Log, Continue, Exit, then the log.
-    AddControl(L"BUTTON", L"Error Data", BS_GROUPBOX | WS_VISIBLE, {120, 120, 5655, 2295}, kFrame1);
-    HWND logButton = AddControl(L"BUTTON", L"Save Log...", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
-                                {3960, 3600, 1335, 375}, kLogButton);
-    AddControl(L"BUTTON", L"Continue", BS_PUSHBUTTON | WS_TABSTOP | (canContinue_ ? WS_VISIBLE : 0),
-               {2280, 3600, 1335, 375}, kContinueButton);
-    AddControl(L"BUTTON", L"Exit", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, {720, 3600, 1215, 375}, kExitButton);
-    text1_ =
-        AddControl(L"EDIT", log_, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
-                   {240, 360, 5415, 1935}, kText1, WS_EX_CLIENTEDGE);
-    AddControl(L"STATIC", L"Please press the Save Log button and attach it to an email to", SS_LEFT | WS_VISIBLE,
-               {720, 2520, 4455, 255}, kLabel1);
-    HWND email = AddControl(L"STATIC", kErrorReportEmail, SS_LEFT | SS_NOTIFY | WS_VISIBLE, {720, 2760, 2295, 255},
-                            kEmailNorvane);
-    AddControl(L"STATIC",
-               L"In the email, include the log that was saved and a short description of how you encountered "
-               L"this error.",
-               SS_LEFT | WS_VISIBLE, {720, 3000, 4455, 495}, kLabel2);
-    links_.Add(email, kErrorReportEmail, [this] { OpenLink(Handle(), std::wstring(L"mailto:") + kErrorReportEmail); });
+    // Table order is the tab order: Save Log, Continue, Exit, then the log.
+    constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
+    constexpr DWORD kLog = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+    const DWORD continueShown = canContinue_ ? WS_VISIBLE : 0;
+    const ControlSpec controls[] = {
+        {L"BUTTON", L"Error Data", BS_GROUPBOX | WS_VISIBLE, 0, {120, 120, 5655, 2295}, kFrame1},
+        {L"BUTTON", L"Save Log...", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, {3960, 3600, 1335, 375}, kLogButton},
+        {L"BUTTON", L"Continue", kButton | continueShown, 0, {2280, 3600, 1335, 375}, kContinueButton},
+        {L"BUTTON", L"Exit", kButton | WS_VISIBLE, 0, {720, 3600, 1215, 375}, kExitButton},
+        {L"EDIT", log_.c_str(), kLog, WS_EX_CLIENTEDGE, {240, 360, 5415, 1935}, kText1},
+        {L"STATIC",
+         L"Please press the Save Log button and attach it to an email to",
+         SS_LEFT | WS_VISIBLE,
+         0,
+         {720, 2520, 4455, 255},
+         kLabel1},
+        {L"STATIC",
+         kErrorReportEmail,
+         SS_LEFT | SS_NOTIFY | WS_VISIBLE,
+         0,
+         {720, 2760, 2295, 255},
+         kEmailNorvane,
+         kErrorReportEmail},
+        {L"STATIC", kLabel2Text, SS_LEFT | WS_VISIBLE, 0, {720, 3000, 4455, 495}, kLabel2},
+    };
+    AddControls(controls);
+    links_.Add(Item(kEmailNorvane), L"EmailNorvane_Click",
+               [this] { OpenLink(Handle(), std::wstring(L"mailto:") + kErrorReportEmail); });
     SendMessageW(Handle(), DM_SETDEFID, kLogButton, 0);
-    SetFocus(logButton);
+    SetFocus(Item(kLogButton));
     return false;
   }
 
@@ -107,7 +143,7 @@ class ErrorDialogWindow : public ModalDialog {
 
   // Appends the log as the text box shows it to the chosen file.
   void SaveLog() {
-    const DWORD error = AppendLogEntry(logFilePath_, WindowText(text1_));
+    const DWORD error = AppendLogEntry(logFilePath_, WindowText(Item(kText1)));
     if (error != ERROR_SUCCESS) {
       MessageBoxW(Handle(), LogSaveFailureMessage(logFilePath_, SystemErrorText(error)).c_str(), kAppTitle,
                   MB_OK | MB_ICONEXCLAMATION);
@@ -118,8 +154,7 @@ class ErrorDialogWindow : public ModalDialog {
   bool canContinue_;
   int32_t& errorChoice_;
   std::wstring& logFilePath_;
-  HWND text1_ = nullptr;
-  LinkLabels links_;
+  LinkLabels links_{kModuleName};
 };
 
 }  // namespace
@@ -128,12 +163,16 @@ int32_t DialogError::HandleError(int32_t errorNumber, const std::wstring& errorD
                                  const std::wstring& moduleName, const std::wstring& procName) {
   if (open_) return kChoiceNone;
   open_ = true;
-  const LocalDateTime now = SystemClock().Now();
-  const UserLocaleFormats formats;
+  const LocalDateTime now = clock_.Now();
   ErrorDialogWindow window(BuildErrorLog(errorNumber, errorDescription, errorLine, moduleName, procName,
-                                         formats.ShortDate(now), formats.LongTime(now)),
+                                         formats_.ShortDate(now), formats_.LongTime(now)),
                            errorNumber == kErrorTypeMismatch, errorChoice_, logFilePath_);
+  HWND active = GetActiveWindow();
+  const std::vector<HWND> disabled = DisableThreadWindows();
   window.ShowModal(owner_);
+  for (HWND other : disabled) EnableWindow(other, TRUE);
+  // The window that had the input gets it back, as after any modal dialog.
+  if (active && IsWindow(active)) SetActiveWindow(active);
   open_ = false;
   return errorChoice_;
 }

@@ -7,14 +7,16 @@
 
 #include <string>
 
+#include "common/local_date_time.h"
 #include "errors/error_reporter.h"
 
 namespace worldial {
 
 class DialogError : public ErrorReporter {
  public:
-  explicit DialogError(HWND owner = nullptr) : owner_(owner) {}
-  // The main window, which owns the dialog and takes no input while it is open.
+  // The log's date and time come from `clock` in the user's `formats`.
+  DialogError(const Clock& clock, const LocaleFormats& formats) : clock_(clock), formats_(formats) {}
+  // The main window, which owns the dialog. No window of the program takes input while it is open.
   void SetOwner(HWND owner) { owner_ = owner; }
 
   // Shows the log modally and returns the choice: Ignore (5) after Continue, which only error 13
@@ -31,7 +33,9 @@ class DialogError : public ErrorReporter {
   const std::wstring& LogFilePath() const { return logFilePath_; }
 
  private:
-  HWND owner_;
+  const Clock& clock_;
+  const LocaleFormats& formats_;
+  HWND owner_ = nullptr;
   int32_t errorChoice_ = kChoiceNone;
   std::wstring logFilePath_;
   bool open_ = false;

@@ -23,6 +23,11 @@ class ErrorReporter {
   virtual void EndProgramNow() = 0;
 };
 
+// Reports `error` from the given module and procedure and ends the program when the answer is
+// Abort; returns the answer. Guarded procedures and the window boundary both report this way.
+int32_t ReportFailure(ErrorReporter& reporter, const AppError& error, const std::wstring& moduleName,
+                      const std::wstring& procName);
+
 // Runs the steps of one guarded procedure. Each failing step is reported; then Abort ends the
 // program, Ignore goes on with the next step and any other choice leaves the procedure.
 class GuardedProcedure {

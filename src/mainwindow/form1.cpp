@@ -230,15 +230,15 @@ void Form1::TopmostClick() {
   view_.SetTopmost(topmost);
 }
 
-void Form1::TrayNotification(uint32_t mouseMessage) {
+void Form1::TrayNotification(TrayMouseEvent event) {
   if (trayBusy_) return;
   trayBusy_ = true;
   GuardedProcedure handler(services_.errors, L"Form1", L"Form_MouseMove");
   handler.Run([&] {
-    if (mouseMessage == kTrayDoubleClick) {
+    if (event == TrayMouseEvent::DoubleClick) {
       RestoreFromTray();
       view_.FocusWindow();
-    } else if (mouseMessage == kTrayRightButtonUp) {
+    } else if (event == TrayMouseEvent::RightButtonUp) {
       view_.ShowFileMenuAsPopup();
     }
   });
@@ -250,12 +250,12 @@ void Form1::ShellRestarted() {
   if (trayIconShown_ && !view_.TrayAdd()) RestoreFromTray();
 }
 
-std::optional<intptr_t> Form1::SystemCommand(uintptr_t command) {
-  if (command == kSysCommandAbout) {
+std::optional<intptr_t> Form1::SystemCommand(SystemCommandKind command) {
+  if (command == SystemCommandKind::About) {
     view_.ShowAbout();
     return 0;
   }
-  if (command == kSysCommandMinimize) {
+  if (command == SystemCommandKind::Minimize) {
     HideToTray();
     return 0;
   }

@@ -20,10 +20,12 @@ namespace worldial {
 
 class SettingsTransfer;
 
-inline constexpr uint32_t kSysCommandAbout = 1;
-inline constexpr uint32_t kSysCommandMinimize = 0xF020;  // SC_MINIMIZE
-inline constexpr uint32_t kTrayDoubleClick = 0x203;      // WM_LBUTTONDBLCLK
-inline constexpr uint32_t kTrayRightButtonUp = 0x205;    // WM_RBUTTONUP
+// The main window's system commands as the rules tell them apart; the window translates the
+// platform's command numbers into them.
+enum class SystemCommandKind { About, Minimize, Other };
+
+// The tray icon's mouse events as the rules tell them apart.
+enum class TrayMouseEvent { DoubleClick, RightButtonUp, Other };
 
 // What the main window's rules use besides the window itself.
 struct Form1Services {
@@ -66,11 +68,11 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void ShowCheckClick();
   void TopmostClick();
 
-  // Tray notifications (the decoded mouse message) and the shell's restart.
-  void TrayNotification(uint32_t mouseMessage);
+  // Tray notifications and the shell's restart.
+  void TrayNotification(TrayMouseEvent event);
   void ShellRestarted();
   // System commands of the main window; nullopt when the window's own handling should run.
-  std::optional<intptr_t> SystemCommand(uintptr_t command);
+  std::optional<intptr_t> SystemCommand(SystemCommandKind command);
 
  private:
   void InitialLayout();

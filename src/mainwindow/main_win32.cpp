@@ -4,6 +4,7 @@
 
 #include "common/local_clock_win32.h"
 #include "common/user_prompts_win32.h"
+#include "common/window_boundary_win32.h"
 #include "errors/dialog_error_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
@@ -14,15 +15,20 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace worldial;
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES |
-                                                      ICC_TAB_CLASSES | ICC_LINK_CLASS};
+  INITCOMMONCONTROLSEX controls{
+      sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_LINK_CLASS};
   InitCommonControlsEx(&controls);
 
   RegistrySettingsStore store;
-  DialogError errors;
-  WindowPrompts prompts;
   SystemClock clock;
   UserLocaleFormats formats;
+  DialogError errors(clock, formats);
+  // Every window reports a failure that reaches its procedure here, then follows the user's choice.
+  const ScopedBoundaryReport boundary(
+      [&errors](const AppError& failure, const std::wstring& moduleName, const std::wstring& procName) {
+        ReportFailure(errors, failure, moduleName, procName);
+      });
+  WindowPrompts prompts;
   SystemTextCodec codec;
   Win32SettingsFileSystem files;
   SettingsTransfer transfer(store, prompts, files, codec);

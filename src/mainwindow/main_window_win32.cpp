@@ -3,6 +3,7 @@
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
+#include "common/control_table_win32.h"
 #include "common/dpi_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
@@ -33,6 +34,20 @@ constexpr int kFirstPaneControlId = 100;
 constexpr TwipsRect kFrameRect{0, grid::kFrameTop, grid::kFrameWidth, 855};
 constexpr TwipsRect kLabel7Rect{480, 360, 1215, 375};
 
+// The platform's numbers as the rules tell them apart. A system command is compared whole: only
+// the exact minimize command hides to the tray.
+SystemCommandKind SystemCommandOf(WPARAM command) {
+  if (command == IDM_SYS_ABOUT) return SystemCommandKind::About;
+  if (command == SC_MINIMIZE) return SystemCommandKind::Minimize;
+  return SystemCommandKind::Other;
+}
+
+TrayMouseEvent TrayEvent(UINT mouseMessage) {
+  if (mouseMessage == WM_LBUTTONDBLCLK) return TrayMouseEvent::DoubleClick;
+  if (mouseMessage == WM_RBUTTONUP) return TrayMouseEvent::RightButtonUp;
+  return TrayMouseEvent::Other;
+}
+
 UniqueIcon LoadIconSized(int id, int size) {
   return UniqueIcon(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
@@ -40,12 +55,13 @@ UniqueIcon LoadIconSized(int id, int size) {
 
 }  // namespace
 
-MainWindow::MainWindow(const Form1Services& services) : services_(services), form_(*this, services) {}
+MainWindow::MainWindow(const Form1Services& services)
+    : WindowBase(L"Form1"), services_(services), form_(*this, services) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
   panes_.clear();
-  if (window_) DestroyWindow(window_);
+  if (Handle()) DestroyWindow(Handle());
 }
 
 void MainWindow::Create() {
@@ -68,44 +84,15 @@ void MainWindow::Create() {
   menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
   accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-  CreateWindowExW(0, kWindowClass, kAppTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, nullptr, menu_, instance, this);
-  if (!window_) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
-}
-
-LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  try {
-    return self->HandleMessage(message, wParam, lParam);
-  } catch (const AppError& error) {
-    self->FailedUnexpectedly(L"WindowProc", error);
-  } catch (const std::exception&) {
-    self->FailedUnexpectedly(L"WindowProc", AppError(51, kAppTitle, L"Internal error"));
-  }
-  return 0;
-}
-
-void MainWindow::FailedUnexpectedly(const std::wstring& handler, const AppError& error) {
-  // A handler without a guard of its own: report what happened, then end as an unhandled failure does.
-  services_.errors.HandleError(error.Number(), error.Description(), 0, L"Form1", handler);
-  services_.errors.EndProgramNow();
+  CreateWindowExW(0, kWindowClass, kAppTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  nullptr, menu_, instance, this);
+  if (!Handle()) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      dpi_ = WindowDpi(window_);
+      dpi_ = WindowDpi(Handle());
       font_ = CreateDialogFont(dpi_);
       boldFont_ = CreateDialogFont(dpi_, true);
       CreateLocalTimeFrame();
@@ -118,7 +105,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) OnCommand(LOWORD(wParam));
       return 0;
     case kTrayCallbackMessage:
-      form_.TrayNotification(LOWORD(lParam));
+      form_.TrayNotification(TrayEvent(LOWORD(lParam)));
       return 0;
     case WM_SETCURSOR:
       if (busy_ && LOWORD(lParam) == HTCLIENT) {
@@ -131,7 +118,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_CLOSE:
       form_.QueryUnload();
-      DestroyWindow(window_);
+      DestroyWindow(Handle());
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
@@ -150,7 +137,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefaultHandling(message, wParam, lParam);
 }
 
 void MainWindow::OnCommand(int id) {
@@ -165,7 +152,7 @@ void MainWindow::OnCommand(int id) {
     case IDM_SHOW: form_.ShowCheckClick(); break;
     case IDM_IMPORT: form_.ImportSettings(); break;
     case IDM_EXPORT: form_.ExportSettings(); break;
-    case IDM_EXIT: SendMessageW(window_, WM_CLOSE, 0, 0); break;
+    case IDM_EXIT: SendMessageW(Handle(), WM_CLOSE, 0, 0); break;
     case IDM_HELP: OpenHelp(); break;
     case IDM_UPDATE_CHECK: OpenUpdatePage(); break;
     case IDM_RESET_SETTINGS: form_.ResetSettings(); break;
@@ -175,46 +162,52 @@ void MainWindow::OnCommand(int id) {
 }
 
 void MainWindow::CreateLocalTimeFrame() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
   // Label7 first: it lies inside the frame and must stay above it.
-  label7_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabel7ControlId)), instance, nullptr);
-  frame_ = CreateWindowExW(0, L"BUTTON", L"Local System Time", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS,
-                           0, 0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFrameControlId)),
-                           instance, nullptr);
-  SendMessageW(label7_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  const ControlSpec controls[] = {
+      {L"STATIC", L"", WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, kLabel7Rect, kLabel7ControlId},
+      {L"BUTTON", L"Local System Time", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kFrameRect, kFrameControlId},
+  };
+  CreateControls(Handle(), controls, dpi_, font_.get());
+  frame_ = GetDlgItem(Handle(), kFrameControlId);
+  label7_ = GetDlgItem(Handle(), kLabel7ControlId);
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
   SetFrameLeft(0);
 }
 
-void MainWindow::AttachSystemCommands() { MSubclass::AttachMessage(this, window_, WM_SYSCOMMAND); }
+void MainWindow::AttachSystemCommands() { MSubclass::AttachMessage(this, Handle(), WM_SYSCOMMAND); }
 
-void MainWindow::DetachSystemCommands() { MSubclass::DetachMessage(this, window_, WM_SYSCOMMAND); }
+void MainWindow::DetachSystemCommands() { MSubclass::DetachMessage(this, Handle(), WM_SYSCOMMAND); }
 
 LRESULT MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_SYSCOMMAND) return 0;
-  if (const auto result = form_.SystemCommand(wParam)) return *result;
-  return MSubclass::CallOldWindowProc(window, message, wParam, lParam);
+  const auto passOn = [&] { return MSubclass::CallOldWindowProc(window, message, wParam, lParam); };
+  return AtBoundary(
+      L"Form1", L"ISubclass_WindowProc",
+      [&] {
+        if (const auto result = form_.SystemCommand(SystemCommandOf(wParam))) return *result;
+        return passOn();
+      },
+      passOn);
 }
 
-void MainWindow::StartClock() { SetTimer(window_, kClockTimer, kClockInterval, nullptr); }
+void MainWindow::StartClock() { SetTimer(Handle(), kClockTimer, kClockInterval, nullptr); }
 
-void MainWindow::StopClock() { KillTimer(window_, kClockTimer); }
+void MainWindow::StopClock() { KillTimer(Handle(), kClockTimer); }
 
 void MainWindow::AppendAboutToSystemMenu() {
-  HMENU systemMenu = GetSystemMenu(window_, FALSE);
+  HMENU systemMenu = GetSystemMenu(Handle(), FALSE);
   AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(systemMenu, MF_STRING, IDM_SYS_ABOUT, L"&About Worldial...");
 }
 
-void MainWindow::SetTitle(const std::wstring& title) { WriteIfDifferent(window_, title); }
+void MainWindow::SetTitle(const std::wstring& title) { WriteIfDifferent(Handle(), title); }
 
-void MainWindow::SetVisible(bool visible) { ShowWindow(window_, visible ? SW_SHOW : SW_HIDE); }
+void MainWindow::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
 
-bool MainWindow::IsVisible() const { return IsWindowVisible(window_) != FALSE; }
+bool MainWindow::IsVisible() const { return IsWindowVisible(Handle()) != FALSE; }
 
 void MainWindow::SetTopmost(bool topmost) {
-  SetWindowPos(window_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 105, 105, 0, 0,
+  SetWindowPos(Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 105, 105, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -226,7 +219,7 @@ void MainWindow::SetLocalTimeText(const std::wstring& text) {
 void MainWindow::SetWindowWidth(double outerWidthTwips) {
   const SIZE outer =
       OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(outerWidthTwips), grid::kClientHeight, dpi_);
-  SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::SetFrameLeft(double leftTwips) {
@@ -241,15 +234,14 @@ void MainWindow::SetBusyPointer(bool busy) {
   SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
-void MainWindow::MakeOpaque() { MTranslucentWnd::MakeOpaque(window_); }
+void MainWindow::MakeOpaque() { MTranslucentWnd::MakeOpaque(Handle()); }
 
-void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTranslucent(window_, alpha); }
+void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTranslucent(Handle(), alpha); }
 
 void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   PanePlace& place = panes_[index];
-  place = PanePlace{std::make_unique<PaneWindow>(window_, pane, dpi_), 0, 0};
+  place = PanePlace{std::make_unique<PaneWindow>(Handle(), pane, dpi_), 0, 0};
   SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
-  pane.SetObserver(place.window.get());
   focusOrder_.push_back(index);
   ApplyFocusOrder();
 }
@@ -258,7 +250,6 @@ void MainWindow::DestroyPaneWindow(int index) {
   const auto found = panes_.find(index);
   if (found == panes_.end()) return;
   ShowWindow(found->second.window->Handle(), SW_HIDE);
-  form_.Pane(index).SetObserver(nullptr);
   panes_.erase(found);
   std::erase(focusOrder_, index);
 }
@@ -275,8 +266,8 @@ void MainWindow::SetPaneLeft(int index, double leftTwips) {
 
 void MainWindow::PlacePane(int index) {
   const PanePlace& place = panes_.at(index);
-  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0,
-               0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::SetPaneFocusPosition(int index, int position) {
@@ -315,13 +306,13 @@ void MainWindow::SetMenuEnabled(MenuItem item, bool enabled) {
 bool MainWindow::TrayAdd() {
   trayIconData_ = NOTIFYICONDATAW{};
   trayIconData_.cbSize = sizeof(trayIconData_);
-  trayIconData_.hWnd = window_;
+  trayIconData_.hWnd = Handle();
   trayIconData_.uID = kTrayIconId;
   trayIconData_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   trayIconData_.uCallbackMessage = kTrayCallbackMessage;
   trayIconData_.hIcon = trayIcon_.get();
-  const std::wstring tip = std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." +
-                           std::to_wstring(kVersionMinor);
+  const std::wstring tip =
+      std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." + std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
   return Shell_NotifyIconW(NIM_ADD, &trayIconData_) != FALSE;
 }
@@ -329,7 +320,7 @@ bool MainWindow::TrayAdd() {
 void MainWindow::TrayRemove() {
   NOTIFYICONDATAW remove{};
   remove.cbSize = sizeof(remove);
-  remove.hWnd = window_;
+  remove.hWnd = Handle();
   remove.uID = kTrayIconId;
   Shell_NotifyIconW(NIM_DELETE, &remove);
 }
@@ -338,33 +329,31 @@ void MainWindow::ShowFileMenuAsPopup() {
   POINT cursor{};
   GetCursorPos(&cursor);
   // Without the foreground, the menu would not close when the user clicks elsewhere.
-  SetForegroundWindow(window_);
-  TrackPopupMenu(GetSubMenu(menu_, 0), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window_, nullptr);
-  PostMessageW(window_, WM_NULL, 0, 0);
+  SetForegroundWindow(Handle());
+  TrackPopupMenu(GetSubMenu(menu_, 0), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, Handle(), nullptr);
+  PostMessageW(Handle(), WM_NULL, 0, 0);
 }
 
-void MainWindow::FocusWindow() { SetForegroundWindow(window_); }
+void MainWindow::FocusWindow() { SetForegroundWindow(Handle()); }
 
 void MainWindow::ShowAbout() {
-  ShowAboutBox(window_, [this] { OpenUpdatePage(); });
+  ShowAboutBox(Handle(), [this] { OpenUpdatePage(); });
 }
 
-void MainWindow::ShowOptions() { ShowOptionsDialog(window_, services_.store, form_, services_.errors); }
+void MainWindow::ShowOptions() { ShowOptionsDialog(Handle(), services_.store, form_, services_.errors); }
 
 void MainWindow::OpenHelp() {
   const std::wstring page = ProgramFolder() + L"\\Worldial.html";
   const DWORD attributes = GetFileAttributesW(page.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    services_.prompts.ShowMessage(L"The help page could not be found:\n" + page +
-                                      L"\n\nReinstall Worldial to restore it.",
-                                  kAppTitle, PromptIcon::Warning);
+    services_.prompts.ShowMessage(
+        L"The help page could not be found:\n" + page + L"\n\nReinstall Worldial to restore it.", kAppTitle,
+        PromptIcon::Warning);
     return;
   }
-  ShellExecuteW(window_, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(Handle(), L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void MainWindow::OpenUpdatePage() {
-  OpenLink(window_, kUpdatePage);
-}
+void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
 
 }  // namespace worldial

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <map>
@@ -11,23 +12,21 @@
 #include <vector>
 
 #include "common/unique_handle_win32.h"
+#include "common/window_base_win32.h"
 #include "mainwindow/form1.h"
 #include "pane/pane_window_win32.h"
 #include "winservices/isubclass_win32.h"
 
 namespace worldial {
 
-class MainWindow final : public Form1View, public ISubclass {
+class MainWindow final : public WindowBase, public Form1View, public ISubclass {
  public:
   explicit MainWindow(const Form1Services& services);
   ~MainWindow() override;
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
 
   // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
   void Create();
   void Load(const std::wstring& argumentText) { form_.Load(argumentText); }
-  HWND Handle() const { return window_; }
   HACCEL Accelerators() const { return accelerators_; }
 
   // Form1View
@@ -76,17 +75,14 @@ class MainWindow final : public Form1View, public ISubclass {
     double top = 0;
   };
 
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(int id);
   void CreateLocalTimeFrame();
   void PlacePane(int index);
   void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
-  void FailedUnexpectedly(const std::wstring& handler, const AppError& error);
 
   Form1Services services_;
-  HWND window_ = nullptr;
   HMENU menu_ = nullptr;  // owned by the window
   HACCEL accelerators_ = nullptr;
   int dpi_ = 96;
@@ -95,6 +91,7 @@ class MainWindow final : public Form1View, public ISubclass {
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
   UniqueIcon trayIcon_;
+  // Looked up once: the clock writes Label7 a hundred times a second.
   HWND frame_ = nullptr;
   HWND label7_ = nullptr;
   std::map<int, PanePlace> panes_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/window_boundary_win32.h"
 #include "pane/display_control.h"
 
 namespace worldial {
@@ -75,9 +76,17 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
   return std::wstring(text, length);
 }
 
-LRESULT CALLBACK OffsetEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                DWORD_PTR refData) {
+LRESULT FilterMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, OffsetBox box);
+
+LRESULT CALLBACK OffsetEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData) {
   const auto box = static_cast<OffsetBox>(refData);
+  return AtBoundary(
+      L"DisplayControl", box == OffsetBox::Hour ? L"HrText_KeyPress" : L"MinText_KeyPress",
+      [&] { return FilterMessage(edit, message, wParam, lParam, id, box); },
+      [&] { return DefSubclassProc(edit, message, wParam, lParam); });
+}
+
+LRESULT FilterMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, OffsetBox box) {
   switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR:

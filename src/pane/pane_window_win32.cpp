@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/dpi_win32.h"
+#include "common/control_table_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
@@ -16,15 +16,6 @@ namespace {
 constexpr wchar_t kPaneClass[] = L"WorldialPane";
 constexpr double kPaneWidthTwips = 2295;
 constexpr double kPaneHeightTwips = 1335;
-
-struct ControlSpec {
-  const wchar_t* className;
-  const wchar_t* text;
-  DWORD style;
-  DWORD exStyle;
-  TwipsRect rect;
-  int id;
-};
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr DWORD kBox = kChild | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -78,33 +69,28 @@ void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
 
 }  // namespace
 
-PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi) : model_(model), font_(CreateDialogFont(dpi)) {
-  static const bool registered = RegisterPaneClass(WindowProc);
+PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
+    : WindowBase(L"DisplayControl"), model_(model), font_(CreateDialogFont(dpi)) {
+  static const bool registered = RegisterPaneClass(WindowProcedure);
   if (!registered) return;
   // A hidden child at (0,0); the main window places and shows it. No WS_CLIPCHILDREN: the frame
   // covers the whole pane and fills no background, so the pane itself must erase beneath it.
   CreateWindowExW(WS_EX_CONTROLPARENT, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0,
                   TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi), parent, nullptr,
                   GetModuleHandleW(nullptr), this);
-  if (!window_) return;
-  CreateControls(dpi);
+  if (!Handle()) return;
+  CreateControls(Handle(), kControls, dpi, font_.get());
+  SetUpControls();
   model_.SetObserver(this);
   PaneChanged();
 }
 
 PaneWindow::~PaneWindow() {
   model_.SetObserver(nullptr);
-  if (window_) DestroyWindow(window_);
+  if (Handle()) DestroyWindow(Handle());
 }
 
-void PaneWindow::CreateControls(int dpi) {
-  for (const auto& entry : kControls) {
-    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, entry.style, 0, 0, 0, 0, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr),
-                                   nullptr);
-    PlaceInTwips(control, entry.rect, dpi);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  }
+void PaneWindow::SetUpControls() {
   SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
   SendMessageW(Control(pane_ids::kHrText), EM_LIMITTEXT, DisplayControl::kHourTextLimit, 0);
   SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, 0, 0);  // 0: as long as the control allows
@@ -115,7 +101,7 @@ void PaneWindow::CreateControls(int dpi) {
 }
 
 void PaneWindow::PaneChanged() {
-  if (!window_) return;
+  if (!Handle()) return;
   writing_ = true;
   WriteBox(Control(pane_ids::kZoneTitle), model_.ZoneTitleProp());
   WriteBox(Control(pane_ids::kHrText), model_.HrTextProp());
@@ -126,25 +112,7 @@ void PaneWindow::PaneChanged() {
   writing_ = false;
 }
 
-LRESULT CALLBACK PaneWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<PaneWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->window_ = window;
-  }
-  auto* self = reinterpret_cast<PaneWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->HandleMessage(message, wParam, lParam);
-}
-
-// noexcept: a failure that escapes the pane's rules ends the program rather than crossing the
-// window procedure.
-LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnEditCommand(LOWORD(wParam), HIWORD(wParam));
@@ -152,7 +120,7 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) no
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
     default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+      return DefaultHandling(message, wParam, lParam);
   }
 }
 

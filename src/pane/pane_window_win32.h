@@ -5,37 +5,31 @@
 #include <windows.h>
 
 #include "common/unique_handle_win32.h"
+#include "common/window_base_win32.h"
 #include "pane/display_control.h"
 #include "pane/pane_control_ids.h"
 
 namespace worldial {
 
-class PaneWindow : public PaneObserver {
+class PaneWindow final : public WindowBase, public PaneObserver {
  public:
   // Creates the pane as a hidden child of `parent` at (0,0), 2295x1335 twips at `dpi`, bound to
-  // `model`, which must outlive this window.
+  // `model`, which must outlive this window. The pane window observes the model for its life.
   PaneWindow(HWND parent, DisplayControl& model, int dpi);
   ~PaneWindow() override;
-  PaneWindow(const PaneWindow&) = delete;
-  PaneWindow& operator=(const PaneWindow&) = delete;
-
-  // The pane's own child window; Tab walks into its boxes.
-  HWND Handle() const { return window_; }
 
   // Writes the model into the controls, touching only those that show something else.
   void PaneChanged() override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-  void CreateControls(int dpi);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void SetUpControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
-  HWND Control(int id) const { return GetDlgItem(window_, id); }
+  HWND Control(int id) const { return GetDlgItem(Handle(), id); }
 
   DisplayControl& model_;
   UniqueFont font_;
-  HWND window_ = nullptr;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
 };

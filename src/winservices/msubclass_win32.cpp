@@ -6,6 +6,7 @@
 
 #include "common/app_error.h"
 #include "common/app_identity_win32.h"
+#include "common/window_boundary_win32.h"
 #include "winservices/service_errors.h"
 #include "winservices/subclass_property_names.h"
 
@@ -89,12 +90,10 @@ void ReleaseDestroyedWindow(HWND window) {
 
 // Hands one message of an intercepted window to its clients in the order they attached. The first
 // client decides whether the window's own procedure runs before them, the last whether it runs
-// after them and gives the result. Clients handle their own failures: one that escapes ends the
-// program here instead of unwinding through the platform's dispatcher.
-LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+// after them and gives the result.
+LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC oldProc) {
   const int32_t h = WindowNumber(window);
   const int32_t m = MessageNumber(message);
-  const auto oldProc = reinterpret_cast<WNDPROC>(ReadProperty(window, Names::OldWindowProc(h)));
   const intptr_t clientCount = ReadProperty(window, Names::ClientCount(h, m));
   LRESULT result = 0;
   if (clientCount < 1) {
@@ -102,8 +101,8 @@ LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LP
   } else {
     bool oldProcCalled = false;
     for (intptr_t position = 1; position <= clientCount; ++position) {
-      auto* client = reinterpret_cast<ISubclass*>(
-          ReadProperty(window, Names::Client(h, m, static_cast<int32_t>(position))));
+      auto* client =
+          reinterpret_cast<ISubclass*>(ReadProperty(window, Names::Client(h, m, static_cast<int32_t>(position))));
       if (client == nullptr) {
         // A client that left during this dispatch: its place goes to the window's own procedure.
         result = CallWindowProcW(oldProc, window, message, wParam, lParam);
@@ -121,6 +120,16 @@ LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LP
       }
     }
   }
+  return result;
+}
+
+// A failure that a client lets escape is reported at the boundary; the window's own procedure
+// then gives the result.
+LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto oldProc = reinterpret_cast<WNDPROC>(ReadProperty(window, Names::OldWindowProc(WindowNumber(window))));
+  const LRESULT result = AtBoundary(
+      L"MSubclass", L"SubclassWindowProc", [&] { return Dispatch(window, message, wParam, lParam, oldProc); },
+      [&] { return CallWindowProcW(oldProc, window, message, wParam, lParam); });
   if (message == WM_NCDESTROY) ReleaseDestroyedWindow(window);
   return result;
 }
@@ -137,8 +146,7 @@ void AttachMessage(ISubclass* client, HWND window, UINT message) {
 
   const intptr_t attachments = ReadProperty(window, Names::AttachmentCount(h));
   if (attachments == 0) {
-    const LONG_PTR oldProc =
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassWindowProc));
+    const LONG_PTR oldProc = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassWindowProc));
     if (oldProc == 0) Refuse(kErrCantSubclass, kErrCantSubclassText);
     WriteProperty(window, Names::OldWindowProc(h), oldProc);
   }

@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/app_identity_win32.h"
+#include "common/window_boundary_win32.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
 
@@ -52,12 +53,17 @@ bool StopSystemTimer(CTimer& timer) {
   return true;
 }
 
-void CALLBACK TimerCallback(HWND, UINT, UINT_PTR id, DWORD) noexcept {
-  const int16_t slot = SlotOfSystemTimer(static_cast<int32_t>(id));
-  if (slot == 0) return;
-  // Held for the event, whose handler may stop the timer and so drop the table's reference.
-  const std::shared_ptr<CTimer> timer = Table().At(slot);
-  timer->PulseTimer();
+void CALLBACK TimerCallback(HWND, UINT, UINT_PTR id, DWORD) {
+  AtBoundary(
+      L"MTimer", L"TimerCallback",
+      [id] {
+        const int16_t slot = SlotOfSystemTimer(static_cast<int32_t>(id));
+        if (slot == 0) return;
+        // Held for the event, whose handler may stop the timer and so drop the table's reference.
+        const std::shared_ptr<CTimer> timer = Table().At(slot);
+        timer->PulseTimer();
+      },
+      [] {});
 }
 
 int16_t TimerTableTop() { return Table().Top(); }

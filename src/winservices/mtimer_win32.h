@@ -21,8 +21,8 @@ bool StartSystemTimer(CTimer& timer);
 // Kills the timer's system timer and empties its slot; false when the table does not hold it.
 bool StopSystemTimer(CTimer& timer);
 // The procedure handed to the platform: raises ThatTime of the timer that owns the identifier.
-// ThatTime handlers deal with their own failures; one that escapes ends the program.
-void CALLBACK TimerCallback(HWND window, UINT message, UINT_PTR id, DWORD time) noexcept;
+// A failure that escapes a ThatTime handler is reported at the boundary like any window's.
+void CALLBACK TimerCallback(HWND window, UINT message, UINT_PTR id, DWORD time);
 // The highest slot ever filled; it never decreases.
 int16_t TimerTableTop();
 }  // namespace MTimer

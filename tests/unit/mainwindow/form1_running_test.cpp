@@ -23,9 +23,8 @@ TEST(SetPaneCount, GrowsAndShrinksTheGrid) {
     double frameLeft;
   };
   const Case cases[] = {
-      {L"2", 3, 4800, 1252.5}, {L"1", 2, 2400, 0},       {L"6", 3, 4800, 1252.5},
-      {L"6", 2, 2400, 0},      {L"6", 1, 2400, 0},       {L"1", 12, 14400, 6052.5},
-      {L"12", 9, 12000, 4852.5}, {L"6", 6, 7200, 2452.5},
+      {L"2", 3, 4800, 1252.5}, {L"1", 2, 2400, 0},        {L"6", 3, 4800, 1252.5},   {L"6", 2, 2400, 0},
+      {L"6", 1, 2400, 0},      {L"1", 12, 14400, 6052.5}, {L"12", 9, 12000, 4852.5}, {L"6", 6, 7200, 2452.5},
   };
   for (const auto& c : cases) {
     Loaded f(c.from);
@@ -194,25 +193,25 @@ TEST(Form1Clock, TickWritesTheLocalTimeAndEveryPanesShiftedTime) {
 
 TEST(Form1Tray, MinimizeHidesDoubleClickRestoresAndAboutIsShown) {
   Loaded f;
-  EXPECT_EQ(f.form.SystemCommand(kSysCommandMinimize), 0);
+  EXPECT_EQ(f.form.SystemCommand(SystemCommandKind::Minimize), 0);
   EXPECT_FALSE(f.view.visible);
   EXPECT_TRUE(f.view.trayIcon);
   EXPECT_FALSE(f.view.showChecked);
   EXPECT_FALSE(f.view.topmostEnabled);
 
-  f.form.TrayNotification(0x200);  // a mere mouse move
-  f.form.TrayNotification(0x201);  // a single click
+  f.form.TrayNotification(TrayMouseEvent::Other);  // a mere mouse move, a single click
   EXPECT_FALSE(f.view.visible);
 
-  f.form.TrayNotification(kTrayDoubleClick);
+  f.form.TrayNotification(TrayMouseEvent::DoubleClick);
   EXPECT_TRUE(f.view.visible);
   EXPECT_FALSE(f.view.trayIcon);
   EXPECT_TRUE(f.view.showChecked);
   EXPECT_TRUE(f.view.topmostEnabled);
 
-  EXPECT_EQ(f.form.SystemCommand(kSysCommandAbout), 0);
+  EXPECT_EQ(f.form.SystemCommand(SystemCommandKind::About), 0);
   EXPECT_EQ(f.view.calls.back(), L"about");
-  EXPECT_FALSE(f.form.SystemCommand(0xF060).has_value());  // close goes to the window's own handling
+  // Close, move and the others go to the window's own handling.
+  EXPECT_FALSE(f.form.SystemCommand(SystemCommandKind::Other).has_value());
 }
 
 TEST(Form1Tray, ShowCheckTogglesAndTopmostSurvivesHiding) {
@@ -232,23 +231,23 @@ TEST(Form1Tray, ShowCheckTogglesAndTopmostSurvivesHiding) {
 
 TEST(Form1Tray, PopupMenuIgnoresNotificationsWhileOpen) {
   Loaded f;
-  f.form.SystemCommand(kSysCommandMinimize);
+  f.form.SystemCommand(SystemCommandKind::Minimize);
   f.view.duringPopup = [&] {
-    f.form.TrayNotification(kTrayRightButtonUp);
-    f.form.TrayNotification(kTrayDoubleClick);
+    f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
+    f.form.TrayNotification(TrayMouseEvent::DoubleClick);
   };
-  f.form.TrayNotification(kTrayRightButtonUp);
+  f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
   EXPECT_EQ(f.view.popupMenus, 1);
   EXPECT_FALSE(f.view.visible);
   f.view.duringPopup = nullptr;
-  f.form.TrayNotification(kTrayRightButtonUp);
+  f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
   EXPECT_EQ(f.view.popupMenus, 2);
 }
 
 TEST(Form1Tray, RefusedIconKeepsTheWindowAndShellRestartAddsItAgain) {
   Loaded f;
   f.view.trayRefuses = true;
-  f.form.SystemCommand(kSysCommandMinimize);
+  f.form.SystemCommand(SystemCommandKind::Minimize);
   EXPECT_TRUE(f.view.visible);
   EXPECT_TRUE(f.view.showChecked);
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../common/layout_checks.h"
 #include "../errors/dialog_driver.h"
 #include "about/sys_info_win32.h"
+#include "common/dpi_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 
@@ -50,6 +52,8 @@ TEST(AboutBox, ShowsTheTitleVersionAndTextsAndClosesByEnterEscAndCloseBox) {
           EXPECT_EQ(FocusedControl(about), ok) << closer.how;
           EXPECT_EQ(GetNextDlgTabItem(about, ok, FALSE), Control(about, L"Button", L"&System Info..."));
           EXPECT_EQ(GetWindowLongW(about, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_SYSMENU);
+          const auto faults = layout_test::LayoutFaults(about, WindowDpi(about));
+          EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
           closer.close(about);
           EXPECT_TRUE(WaitFor([&] { return !IsWindow(about); })) << closer.how;
         });

@@ -10,8 +10,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/core_doubles.h"
+#include "../common/layout_checks.h"
 #include "common/dpi_win32.h"
-#include "common/local_clock_win32.h"
 #include "common/maker_addresses.h"
 #include "dialog_driver.h"
 #include "errors/error_log.h"
@@ -24,11 +25,9 @@ using namespace worldial::dialog_test;
 
 constexpr wchar_t kCaption[] = L"Worldial Program Error";
 
-std::wstring NowText() {
-  const LocalDateTime now = SystemClock().Now();
-  const UserLocaleFormats formats;
-  return formats.ShortDate(now) + L" " + formats.LongTime(now);
-}
+// The log's date and time come from these, in the unpadded day-first style no code makes up.
+const test_doubles::FakeClock kClock({2024, 3, 1, 7, 5, 9});
+const test_doubles::FakeFormats kFormats(test_doubles::FakeFormats::Style::DayFirst);
 
 std::string ReadBytes(const std::wstring& path) {
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
@@ -81,9 +80,8 @@ DialogControls FindControls(HWND dialog) {
 }
 
 TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   int32_t choice = -1;
-  const std::wstring before = NowText();
   ShowAndDrive([&] { choice = reporter.HandleError(13, L"Type mismatch", 12, L"DisplayControl", L"MinText_Change"); },
                [&] {
                  const auto c = FindControls(WaitForWindow(kCaption));
@@ -96,17 +94,9 @@ TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
                  EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.continueButton, FALSE), c.exitButton);
                  EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.exitButton, FALSE), c.text1);
 
-                 // The eight lines, the last with the date and time in the user's formats.
-                 const std::wstring log = WindowText(c.text1);
-                 const std::wstring after = NowText();
-                 const std::wstring expected =
-                     BuildErrorLog(13, L"Type mismatch", 12, L"DisplayControl", L"MinText_Change", L"", L"");
-                 const std::wstring fixed = expected.substr(0, expected.find(L"Date and Time: "));
-                 EXPECT_EQ(log.substr(0, fixed.size()), fixed);
-                 const std::wstring dateLine = log.substr(fixed.size());
-                 EXPECT_TRUE(dateLine == L"Date and Time: " + before + L"\r\n" ||
-                             dateLine == L"Date and Time: " + after + L"\r\n")
-                     << dateLine.c_str();
+                 // The eight lines, the last with the clock's date and time in the user's formats.
+                 EXPECT_EQ(WindowText(c.text1), BuildErrorLog(13, L"Type mismatch", 12, L"DisplayControl",
+                                                              L"MinText_Change", L"1/3/2024", L"7:5:9"));
 
                  // Fixed border, a caption and no window menu, so no close box.
                  const LONG style = GetWindowLongW(c.dialog, GWL_STYLE);
@@ -120,6 +110,8 @@ TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
                  EXPECT_NEAR(origin.y, TwipsToPixels(1995, dpi), 1);
 
                  EXPECT_EQ(ToolTipTexts(c.dialog), std::vector<std::wstring>{kErrorReportEmail});
+                 const auto faults = layout_test::LayoutFaults(c.dialog, dpi);
+                 EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
                  Click(c.continueButton);
                });
   EXPECT_EQ(choice, kChoiceIgnore);
@@ -128,7 +120,7 @@ TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
 }
 
 TEST(DialogError, OtherErrorsOfferOnlyExitWhichReturnsAbort) {
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   int32_t choice = -1;
   ShowAndDrive([&] { choice = reporter.HandleError(6, L"Overflow"); },
                [&] {
@@ -144,7 +136,7 @@ TEST(DialogError, OtherErrorsOfferOnlyExitWhichReturnsAbort) {
 }
 
 TEST(DialogError, ClosingWithoutAButtonKeepsThePreviousChoice) {
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   const auto closeBy = [](UINT message, WPARAM key) {
     return [=] {
       HWND dialog = WaitForWindow(kCaption);
@@ -176,6 +168,36 @@ TEST(DialogError, ClosingWithoutAButtonKeepsThePreviousChoice) {
   EXPECT_EQ(choice, kChoiceIgnore);
 }
 
+TEST(DialogError, NoWindowOfTheProgramTakesInputWhileTheDialogIsOpen) {
+  // The owner (the main window) and another open window, such as the Options dialog over it.
+  const auto popup = [](const wchar_t* title) {
+    return CreateWindowExW(0, L"STATIC", title, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  };
+  HWND owner = popup(L"owner");
+  HWND other = popup(L"other");
+  EnableWindow(other, TRUE);
+  DialogError reporter(kClock, kFormats);
+  reporter.SetOwner(owner);
+  bool ownerEnabled = true;
+  bool otherEnabled = true;
+  ShowAndDrive([&] { reporter.HandleError(6, L"Overflow", 0, L"frmOptions", L"Check1_Click"); },
+               [&] {
+                 HWND dialog = WaitForWindow(kCaption);
+                 ASSERT_TRUE(dialog);
+                 ownerEnabled = IsWindowEnabled(owner) != FALSE;
+                 otherEnabled = IsWindowEnabled(other) != FALSE;
+                 PostMessageW(dialog, WM_CLOSE, 0, 0);
+               });
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_FALSE(otherEnabled);
+  // Both take input again once it has closed.
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_TRUE(IsWindowEnabled(other));
+  DestroyWindow(other);
+  DestroyWindow(owner);
+}
+
 // A report that arrives from a timer while the dialog is open.
 std::atomic<int32_t> nestedChoice{-1};
 DialogError* nestedReporter = nullptr;
@@ -186,7 +208,7 @@ void CALLBACK ReportFromTimer(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST(DialogError, ReportWhileOpenIsLeftWithoutASecondDialog) {
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   nestedReporter = &reporter;
   nestedChoice = -1;
   int32_t choice = -1;
@@ -242,7 +264,7 @@ TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
     std::ofstream earlier(std::filesystem::path(path), std::ios::binary);
     earlier << "earlier content\r\n";
   }
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   std::wstring log;
   ShowAndDrive([&] { reporter.HandleError(13, L"Caf\u00E9 not a number"); },
                [&] {
@@ -270,7 +292,7 @@ TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
 
 TEST(DialogError, ChosenNameEndingInTxtGetsAnotherTxt) {
   TempFolder folder;
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   ShowAndDrive([&] { reporter.HandleError(6, L"Overflow"); },
                [&] {
                  HWND dialog = WaitForWindow(kCaption);
@@ -287,7 +309,7 @@ TEST(DialogError, UnwritableLogFileIsNamedInAMessageAndTheDialogStaysOpen) {
   TempFolder folder;
   // The chosen name is free, but with ".txt" added it names a folder.
   CreateDirectoryW((folder.Path() + L"\\busy.txt").c_str(), nullptr);
-  DialogError reporter;
+  DialogError reporter(kClock, kFormats);
   int32_t choice = -1;
   ShowAndDrive([&] { choice = reporter.HandleError(13, L"Type mismatch"); },
                [&] {
@@ -328,7 +350,7 @@ TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        DialogError reporter;
+        DialogError reporter(kClock, kFormats);
         reporter.EndProgramNow();
         std::fputs("still running\n", stderr);
         std::exit(7);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "../common/layout_checks.h"
 #include "support/pane_doubles.h"
 
 namespace worldial {
@@ -85,13 +86,6 @@ void ClickArrow(HWND upDown, bool upper) {
   SendMessageW(upDown, WM_LBUTTONUP, 0, point);
 }
 
-RECT RectInParent(HWND control) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
   if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
   return DefSubclassProc(window, message, wParam, lParam);
@@ -133,22 +127,10 @@ TEST_F(PaneWindowTest, IsAHiddenChildLaidOutInTwips) {
   EXPECT_EQ(client.right, 153);  // 2295 x 1335 twips at 96 DPI
   EXPECT_EQ(client.bottom, 89);
 
-  struct Expected {
-    int id;
-    RECT rect;  // left, top, right, bottom in pixels
-  };
-  const Expected layout[] = {
-      {pane_ids::kZoneTitle, {8, 0, 145, 19}},  {pane_ids::kHrText, {40, 64, 65, 83}},   {pane_ids::kMinText, {112, 64, 137, 83}},
-      {pane_ids::kTimeLabel, {13, 32, 144, 57}}, {pane_ids::kHrUpDown, {24, 64, 41, 81}}, {pane_ids::kMinUpDown, {96, 64, 113, 81}},
-      {pane_ids::kMinLabel, {80, 67, 97, 84}},   {pane_ids::kHrLabel, {8, 67, 25, 84}},   {pane_ids::kFrame, {0, 0, 153, 89}},
-  };
-  for (const auto& e : layout) {
-    const RECT r = RectInParent(Control(e.id));
-    EXPECT_EQ(r.left, e.rect.left) << e.id;
-    EXPECT_EQ(r.top, e.rect.top) << e.id;
-    EXPECT_EQ(r.right, e.rect.right) << e.id;
-    EXPECT_EQ(r.bottom, e.rect.bottom) << e.id;
-  }
+  // All nine controls are shown, inside the pane, none covering another but the frame holding them.
+  EXPECT_EQ(layout_test::VisibleChildren(pane).size(), 9u);
+  EXPECT_TRUE(layout_test::LayoutFaults(pane, 96).empty())
+      << testing::PrintToString(layout_test::LayoutFaults(pane, 96));
   EXPECT_EQ(Text(Control(pane_ids::kHrLabel)), L"H:");
   EXPECT_EQ(Text(Control(pane_ids::kMinLabel)), L"M:");
   EXPECT_EQ(SendMessageW(Control(pane_ids::kZoneTitle), EM_GETLIMITTEXT, 0, 0), 45);
@@ -168,6 +150,10 @@ TEST_F(PaneWindowTest, ScalesWithTheDpi) {
   GetClientRect(large.Handle(), &client);
   EXPECT_EQ(client.right, 230);
   EXPECT_EQ(client.bottom, 134);
+  const auto faults = layout_test::LayoutFaults(large.Handle(), 144);
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+  const auto scaling = layout_test::ScalingFaults(window_->Handle(), large.Handle(), 144);
+  EXPECT_TRUE(scaling.empty()) << testing::PrintToString(scaling);
 }
 
 TEST_F(PaneWindowTest, TypedDigitsBuildTheNumberUndisturbed) {

@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "../common/layout_checks.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
 #include "common/unique_handle_win32.h"
+#include "common/window_boundary_win32.h"
 #include "settings/options_startup_entry.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"
@@ -101,6 +103,17 @@ void ChooseCount(HWND dialog, int count) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
+// A settings store whose writes can be refused, as the registry refuses them when the settings
+// key's write access is denied.
+class RefusingStore : public test_doubles::MemorySettingsStore {
+ public:
+  void SaveSetting(const std::wstring& key, const std::wstring& value) override {
+    if (refuseWrites) throw AppError(ERROR_ACCESS_DENIED, L"Worldial", L"Cannot save the setting " + key);
+    MemorySettingsStore::SaveSetting(key, value);
+  }
+  bool refuseWrites = false;
+};
+
 class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override { savedRunValue_ = ReadRunValue(); }
@@ -125,9 +138,13 @@ class OptionsDialogTest : public ::testing::Test {
   }
 
   std::vector<std::wstring> journal;  // SetPaneCount calls
-  test_doubles::MemorySettingsStore store;
+  RefusingStore store;
   test_doubles::FakePanes panes{6, journal};
   test_doubles::ScriptedReporter errors;
+  // Failures that reach the dialog's procedure go to `errors`, as the program sends them to its error dialog.
+  ScopedBoundaryReport boundary{[this](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
+    ReportFailure(errors, failure, module, proc);
+  }};
 
  private:
   std::optional<std::wstring> savedRunValue_;
@@ -151,43 +168,27 @@ TEST_F(OptionsDialogTest, OpensWithTheStoredStateInItsLayoutAndTheCloseBoxSavesN
     EXPECT_EQ(client.right, TwipsToPixels(6150, dpi));
     EXPECT_EQ(client.bottom, TwipsToPixels(2850, dpi));
 
-    // Controls in focus order, with their texts and places (in twips; the list's height is its dropped one).
-    struct Expected {
-      int id;
-      const wchar_t* text;
-      TwipsRect rect;
-    };
-    const Expected expected[] = {
-        {kCmdOK, L"OK", {2490, 2295, 1095, 375}},
-        {kCmdCancel, L"Cancel", {3720, 2295, 1095, 375}},
-        {kCmdApply, L"Apply", {4920, 2280, 1095, 375}},
-        {kCheck1, L"Start on system startup to tray", {3840, 120, 1815, 495}},
-        {kCombo1, L"4", {2640, 120, 735, 0}},
-        {kLabel1, L"Set the number of time panes you want to be displayed:", {120, 120, 2415, 495}},
-        {kLabel2,
-         L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost.",
-         {120, 720, 3375, 615}},
-        {kCheckTrans,
-         L"Enable Worldial to show up as a translucent window (Windows 2000 only)",
-         {120, 1560, 2415, 615}},
-        {kSliderTrans, L"", {2760, 1680, 3135, 495}},
+    // Controls in focus order, with their texts, inside the dialog and apart from one another.
+    const std::pair<int, const wchar_t*> expected[] = {
+        {kCmdOK, L"OK"},
+        {kCmdCancel, L"Cancel"},
+        {kCmdApply, L"Apply"},
+        {kCheck1, L"Start on system startup to tray"},
+        {kCombo1, L"4"},
+        {kLabel1, L"Set the number of time panes you want to be displayed:"},
+        {kLabel2, L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost."},
+        {kCheckTrans, L"Enable Worldial to show up as a translucent window (Windows 2000 only)"},
+        {kSliderTrans, L""},
     };
     HWND child = GetWindow(dialog, GW_CHILD);
-    for (const Expected& control : expected) {
+    for (const auto& [id, text] : expected) {
       ASSERT_NE(child, nullptr);
-      EXPECT_EQ(GetDlgCtrlID(child), control.id);
-      EXPECT_EQ(TextOf(child), control.text);
-      RECT rect{};
-      GetWindowRect(child, &rect);
-      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-      EXPECT_EQ(rect.left, TwipsToPixels(control.rect.left, dpi)) << control.id;
-      EXPECT_EQ(rect.top, TwipsToPixels(control.rect.top, dpi)) << control.id;
-      EXPECT_EQ(rect.right - rect.left, TwipsToPixels(control.rect.width, dpi)) << control.id;
-      if (control.id != kCombo1) {
-        EXPECT_EQ(rect.bottom - rect.top, TwipsToPixels(control.rect.height, dpi)) << control.id;
-      }
+      EXPECT_EQ(GetDlgCtrlID(child), id);
+      EXPECT_EQ(TextOf(child), text);
       child = GetWindow(child, GW_HWNDNEXT);
     }
+    const auto faults = layout_test::LayoutFaults(dialog, dpi);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 
     // The stored state, with OK and Apply disabled and the focus on Cancel.
     EXPECT_FALSE(Checked(dialog, kCheck1));
@@ -325,6 +326,37 @@ TEST_F(OptionsDialogTest, EnterDoesNotPressOkAndEscapeClosesWithoutSaving) {
   });
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(store.Values().empty());
+}
+
+TEST_F(OptionsDialogTest, ApplyOrOkThatFailsIsReportedAndTheChoiceFollowed) {
+  struct Case {
+    int button;
+    int32_t choice;
+    const wchar_t* reported;
+    bool openAfter;
+  };
+  const Case cases[] = {
+      {kCmdApply, kChoiceNone, L"5 frmOptions.cmdApply_Click", true},
+      {kCmdOK, kChoiceNone, L"5 frmOptions.cmdOK_Click", true},
+      {kCmdApply, kChoiceAbort, L"5 frmOptions.cmdApply_Click", true},
+  };
+  for (const Case& c : cases) {
+    errors = test_doubles::ScriptedReporter(c.choice);
+    store.refuseWrites = true;
+    bool openAfter = false;
+    ShowAndDrive([&](HWND dialog) {
+      ChooseCount(dialog, 3);
+      Click(dialog, c.button);
+      openAfter = IsWindow(dialog) && IsWindowVisible(dialog);
+    });
+    store.refuseWrites = false;
+    EXPECT_EQ(errors.Summaries(), std::vector<std::wstring>{c.reported}) << c.button;
+    EXPECT_EQ(errors.reports.at(0).description, L"Cannot save the setting Translucent");
+    // Only Abort ends the program; otherwise the dialog stays open with the panes untouched.
+    EXPECT_EQ(errors.Ended(), c.choice == kChoiceAbort);
+    EXPECT_EQ(openAfter, c.openAfter);
+    EXPECT_TRUE(journal.empty());
+  }
 }
 
 }  // namespace

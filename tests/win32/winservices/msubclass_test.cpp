@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "support/core_doubles.h"
+#include "common/window_boundary_win32.h"
+#include "errors/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/gsubclass_win32.h"
 #include "winservices/service_errors.h"
@@ -259,6 +262,21 @@ struct OuterLayer {
     return result;
   }
 };
+
+TEST_F(MSubclassTest, ClientFailureIsReportedAndTheWindowsOwnProcedureAnswers) {
+  test_doubles::ScriptedReporter errors;
+  const ScopedBoundaryReport boundary(
+      [&errors](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
+        ReportFailure(errors, failure, module, proc);
+      });
+  Client client("A", log_);
+  client.onMessage = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { throw OverflowError(); };
+  MSubclass::AttachMessage(&client, window(), kProbe);
+  EXPECT_EQ(Send(kProbe), kOldProbeResult);
+  EXPECT_THAT(log_, ElementsAre("A?", "A", "old"));
+  EXPECT_EQ(errors.Summaries(), std::vector<std::wstring>{L"6 MSubclass.SubclassWindowProc"});
+  MSubclass::DetachMessage(&client, window(), kProbe);
+}
 
 TEST_F(MSubclassTest, WindowDestroyedWhileInterceptedIsReleased) {
   Client a("A", log_, ResponseAfter);

@@ -8,6 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "support/core_doubles.h"
+#include "common/window_boundary_win32.h"
+#include "errors/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
@@ -23,6 +26,25 @@ std::shared_ptr<CTimer> CountingTimer(int& pulses) {
   auto timer = std::make_shared<CTimer>();
   timer->ThatTime = [&pulses] { ++pulses; };
   return timer;
+}
+
+TEST(CTimer, AFailingThatTimeIsReportedAndTheTimerGoesOn) {
+  test_doubles::ScriptedReporter errors;
+  const ScopedBoundaryReport boundary(
+      [&errors](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
+        ReportFailure(errors, failure, module, proc);
+      });
+  int pulses = 0;
+  auto timer = std::make_shared<CTimer>();
+  timer->ThatTime = [&pulses] {
+    ++pulses;
+    throw OverflowError();
+  };
+  timer->SetInterval(20);
+  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 2; }));
+  timer->SetInterval(0);
+  EXPECT_EQ(errors.Summaries().front(), L"6 MTimer.TimerCallback");
+  EXPECT_EQ(errors.reports.size(), static_cast<size_t>(pulses));
 }
 
 TEST(CTimer, IntervalStartsRestartsAndStops) {
