@@ -262,4 +262,13 @@ std::optional<intptr_t> Form1::SystemCommand(SystemCommandKind command) {
   return std::nullopt;
 }
 
+void Form1::LaterStart(const std::wstring& argumentText) {
+  // The log-on entry runs while we already run: the user asked for nothing to be shown.
+  if (IsRegistryStart(argumentText)) return;
+  // Anything else means the user wants the clock: back from the tray and to the front.
+  if (trayIconShown_) RestoreFromTray();
+  view_.FocusWindow();
+  if (NamesSettingsFile(argumentText)) ImportSettingsFrom(SettingsFilePath(argumentText));
+}
+
 }  // namespace worldial

@@ -74,6 +74,9 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // System commands of the main window; nullopt when the window's own handling should run.
   std::optional<intptr_t> SystemCommand(SystemCommandKind command);
 
+  // A later start of the program handed over its argument text and ended: one copy runs the clock.
+  void LaterStart(const std::wstring& argumentText);
+
  private:
   void InitialLayout();
   void FillPanesFromStore(GuardedProcedure& load);

@@ -8,6 +8,7 @@
 #include "errors/dialog_error_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
+#include "mainwindow/single_instance_win32.h"
 #include "settings/registry_settings_store_win32.h"
 #include "settings/settings_file_system_win32.h"
 #include "settings/settings_transfer.h"
@@ -15,6 +16,11 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace worldial;
+  const std::wstring argumentText = ArgumentText(GetCommandLineW());
+  // Two clocks would each save their panes at the end, the later one over the other's edits.
+  const SingleInstance instance(argumentText);
+  if (instance.OtherCopyRuns()) return 0;
+
   INITCOMMONCONTROLSEX controls{
       sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_LINK_CLASS};
   InitCommonControlsEx(&controls);
@@ -36,7 +42,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   mainWindow.Create();
   errors.SetOwner(mainWindow.Handle());
   prompts.SetOwner(mainWindow.Handle());
-  mainWindow.Load(ArgumentText(GetCommandLineW()));
+  mainWindow.Load(argumentText);
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

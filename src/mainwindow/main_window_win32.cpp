@@ -10,6 +10,7 @@
 #include "common/modal_dialog_win32.h"
 #include "common/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
+#include "mainwindow/single_instance_win32.h"
 #include "resources/resource_ids.h"
 #include "settings/frm_options_win32.h"
 #include "winservices/msubclass_win32.h"
@@ -18,13 +19,14 @@
 namespace worldial {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"WorldialMainWindow";
 // No WS_CLIPCHILDREN: the LSTFrame group box fills no background, so the window must erase beneath it.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // Tray notifications come on a message of our own, never one the window also gets for other reasons.
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+// A later start's argument text waits for this posted message: the sender is not kept waiting.
+constexpr UINT kLaterStartMessage = WM_APP + 2;
 constexpr UINT kTrayIconId = 1;
 constexpr int kFrameControlId = 90;
 constexpr int kLabel7ControlId = 91;
@@ -78,14 +80,14 @@ void MainWindow::Create() {
   windowClass.hIconSm = smallIcon_.get();
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
+  windowClass.lpszClassName = kMainWindowClass;
   RegisterClassExW(&windowClass);
 
   menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
   accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-  CreateWindowExW(0, kWindowClass, kAppTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  nullptr, menu_, instance, this);
+  CreateWindowExW(0, kMainWindowClass, kAppTitle, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, nullptr, menu_, instance, this);
   if (!Handle()) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
 }
 
@@ -106,6 +108,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kTrayCallbackMessage:
       form_.TrayNotification(TrayEvent(LOWORD(lParam)));
+      return 0;
+    case WM_COPYDATA:
+      return QueueLaterStart(lParam);
+    case kLaterStartMessage:
+      RunLaterStarts();
+      return 0;
+    case WM_ENABLE:
+      // A modal window of ours has closed: later starts that came meanwhile run now.
+      if (wParam) PostMessageW(Handle(), kLaterStartMessage, 0, 0);
       return 0;
     case WM_SETCURSOR:
       if (busy_ && LOWORD(lParam) == HTCLIENT) {
@@ -159,6 +170,32 @@ void MainWindow::OnCommand(int id) {
     case IDM_ABOUT: ShowAbout(); break;
     default: break;
   }
+}
+
+bool MainWindow::QueueLaterStart(LPARAM copyData) {
+  if (copyData == 0) return false;
+  const auto text = HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
+  if (!text) return false;
+  laterStarts_.push_back(*text);
+  PostMessageW(Handle(), kLaterStartMessage, 0, 0);
+  return true;
+}
+
+void MainWindow::RunLaterStarts() {
+  // One at a time: the import question of one must not let the next one in.
+  if (runningLaterStart_ || laterStarts_.empty()) return;
+  // While a modal window of ours is open, the user is asked something: show that window instead.
+  if (!IsWindowEnabled(Handle())) {
+    SetForegroundWindow(GetLastActivePopup(Handle()));
+    return;
+  }
+  runningLaterStart_ = true;
+  while (!laterStarts_.empty() && IsWindowEnabled(Handle())) {
+    const std::wstring text = std::move(laterStarts_.front());
+    laterStarts_.pop_front();
+    form_.LaterStart(text);
+  }
+  runningLaterStart_ = false;
 }
 
 void MainWindow::CreateLocalTimeFrame() {

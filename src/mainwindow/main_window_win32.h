@@ -6,6 +6,7 @@
 
 #include <shellapi.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@
 #include "winservices/isubclass_win32.h"
 
 namespace worldial {
+
+// The main window's class: a later start of the program finds the running copy by it.
+inline constexpr wchar_t kMainWindowClass[] = L"WorldialMainWindow";
 
 class MainWindow final : public WindowBase, public Form1View, public ISubclass {
  public:
@@ -81,6 +85,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void PlacePane(int index);
   void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
+  bool QueueLaterStart(LPARAM copyData);
+  void RunLaterStarts();
 
   Form1Services services_;
   HMENU menu_ = nullptr;  // owned by the window
@@ -99,6 +105,9 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   NOTIFYICONDATAW trayIconData_{};
   UINT taskbarCreated_ = 0;
   bool busy_ = false;
+  // Argument texts of later starts, run one after the other once no modal window of ours is open.
+  std::deque<std::wstring> laterStarts_;
+  bool runningLaterStart_ = false;
   Form1 form_;
 };
 

@@ -133,7 +133,6 @@ TEST(Form1Shutdown, PanesThatStartUpNeverFilledKeepTheirStoredKeys) {
   EXPECT_EQ(f.store.Read(L"HourStore0"), L"5");
 }
 
-
 TEST(Form1Shutdown, EndOfSessionSavesLikeUnloadExactlyOnce) {
   Loaded f;
   f.form.Pane(0).SetZoneTitleProp(L"Oslo");
@@ -212,6 +211,41 @@ TEST(Form1Tray, MinimizeHidesDoubleClickRestoresAndAboutIsShown) {
   EXPECT_EQ(f.view.calls.back(), L"about");
   // Close, move and the others go to the window's own handling.
   EXPECT_FALSE(f.form.SystemCommand(SystemCommandKind::Other).has_value());
+}
+
+// A later start hands its argument text to the running copy, which acts on it instead.
+TEST(Form1LaterStart, ComesBackFromTheTrayIgnoresTheLogOnEntryAndImportsAFile) {
+  Loaded f;
+  f.form.SystemCommand(SystemCommandKind::Minimize);
+  f.view.calls.clear();
+  f.form.LaterStart(L"/registrystart");
+  EXPECT_TRUE(f.view.calls.empty());
+  EXPECT_FALSE(f.view.visible);
+
+  for (const wchar_t* plain : {L"", L"/RegistryStart", L"whatever"}) {
+    f.form.SystemCommand(SystemCommandKind::Minimize);
+    f.view.calls.clear();
+    f.form.LaterStart(plain);
+    EXPECT_TRUE(f.view.visible) << testing::PrintToString(std::wstring(plain));
+    EXPECT_FALSE(f.view.trayIcon);
+    EXPECT_TRUE(f.view.showChecked);
+    EXPECT_TRUE(f.view.topmostEnabled);
+    EXPECT_EQ(f.view.calls.back(), L"focus");
+  }
+  // Already on screen: only to the front, the tray untouched.
+  f.view.calls.clear();
+  f.form.LaterStart(L"");
+  EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"focus"}));
+  EXPECT_TRUE(f.prompts.asked.empty());
+
+  f.files.Put(L"C:\\My Files\\zones.wds",
+              "[Worldial]\r\nTotalPanels=2\r\nHourStore0=1\r\nHourStore1=2\r\nMinuteStore0=0\r\nMinuteStore1="
+              "0\r\nZoneTitle0=Tokyo\r\nZoneTitle1=Lima\r\n");
+  f.form.SystemCommand(SystemCommandKind::Minimize);
+  f.form.LaterStart(L"\"C:\\My Files\\zones.wds\"");
+  EXPECT_TRUE(f.view.visible);
+  ASSERT_EQ(f.prompts.asked.size(), 1u);
+  EXPECT_EQ(f.Titles(), (std::vector<std::wstring>{L"Tokyo", L"Lima"}));
 }
 
 TEST(Form1Tray, ShowCheckTogglesAndTopmostSurvivesHiding) {

@@ -1,0 +1,147 @@
+#include "mainwindow/single_instance_win32.h"
+
+#include <sddl.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "mainwindow/command_line.h"
+#include "mainwindow/main_window_win32.h"
+#include "winservices/cut_at_null.h"
+
+namespace worldial {
+namespace {
+
+// Marks our WM_COPYDATA among any other program's.
+constexpr ULONG_PTR kHandOverTag = 0x57444C31;
+// A command line holds at most 32767 characters.
+constexpr DWORD kMaxTextBytes = 32767 * sizeof(wchar_t);
+// How long a later start waits for the running copy's window to appear (it may be starting) and
+// for its answer.
+constexpr auto kWindowWait = std::chrono::seconds(10);
+constexpr UINT kAnswerTimeout = 10000;
+
+struct LocalFreer {
+  void operator()(wchar_t* text) const { LocalFree(text); }
+};
+
+// "Local\Worldial-<user SID>": one copy per user in this session; another account's copy (run as)
+// is none of ours. Empty when the user cannot be told.
+std::wstring MutexName() {
+  UniqueKernelHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return {};
+  DWORD size = 0;
+  GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+  if (size == 0) return {};
+  std::vector<BYTE> user(size);
+  if (!GetTokenInformation(token.get(), TokenUser, user.data(), size, &size)) return {};
+  wchar_t* sid = nullptr;
+  if (!ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid, &sid)) return {};
+  const std::unique_ptr<wchar_t, LocalFreer> owned(sid);
+  return std::wstring(L"Local\\Worldial-") + sid;
+}
+
+std::wstring FileNameOf(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+std::wstring OwnProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(path.size() * 2);
+  }
+}
+
+std::wstring ProgramPathOf(DWORD processId) {
+  const UniqueKernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  if (!process) return {};
+  std::wstring path(32768, L'\0');
+  DWORD length = static_cast<DWORD>(path.size());
+  if (!QueryFullProcessImageNameW(process.get(), 0, path.data(), &length)) return {};
+  return path.substr(0, length);
+}
+
+// The running copy's main window: a window of our class whose process runs a program file of our
+// name (from any folder: an installed copy and a copied one are the same program).
+HWND RunningMainWindow() {
+  const std::wstring ownName = FileNameOf(OwnProgramPath());
+  for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, kMainWindowClass, nullptr)) != nullptr;) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == GetCurrentProcessId()) continue;
+    const std::wstring name = FileNameOf(ProgramPathOf(processId));
+    if (!name.empty() && CompareStringOrdinal(name.c_str(), -1, ownName.c_str(), -1, TRUE) == CSTR_EQUAL) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// A settings file's path as the running copy can open it: absolute, from this start's current folder.
+std::wstring TextToHandOver(const std::wstring& argumentText) {
+  if (!NamesSettingsFile(argumentText)) return argumentText;
+  const std::wstring path = SettingsFilePath(argumentText);
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return argumentText;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return argumentText;
+  full.resize(length);
+  return full;
+}
+
+// Sends once: a copy that does not answer within the timeout may still act on it later.
+void HandOver(HWND window, const std::wstring& text) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  // The user started us, so the running copy may take the foreground in our place.
+  AllowSetForegroundWindow(processId);
+  COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(text.size() * sizeof(wchar_t)),
+                      const_cast<wchar_t*>(text.c_str())};
+  DWORD_PTR accepted = 0;
+  SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kAnswerTimeout,
+                      &accepted);
+}
+
+}  // namespace
+
+std::optional<std::wstring> HandedOverText(const COPYDATASTRUCT& data) {
+  if (data.dwData != kHandOverTag || data.cbData % sizeof(wchar_t) != 0 || data.cbData > kMaxTextBytes) {
+    return std::nullopt;
+  }
+  if (data.cbData == 0) return std::wstring();
+  if (data.lpData == nullptr) return std::nullopt;
+  return CutAtNull(std::wstring_view(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t)));
+}
+
+SingleInstance::SingleInstance(const std::wstring& argumentText) {
+  const std::wstring name = MutexName();
+  if (name.empty()) return;
+  // Owned from the start, so that a later start can wait for this copy to end.
+  mutex_.reset(CreateMutexW(nullptr, TRUE, name.c_str()));
+  if (!mutex_ || GetLastError() != ERROR_ALREADY_EXISTS) return;
+
+  otherCopyRuns_ = true;
+  const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
+  do {
+    if (HWND running = RunningMainWindow()) {
+      HandOver(running, TextToHandOver(argumentText));
+      mutex_.reset();
+      return;
+    }
+    // No window yet: the running copy is starting, or it is ending, and then this start is the one.
+    const DWORD waited = WaitForSingleObject(mutex_.get(), 100);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+      otherCopyRuns_ = false;
+      return;
+    }
+  } while (std::chrono::steady_clock::now() < deadline);
+  mutex_.reset();
+}
+
+}  // namespace worldial
