@@ -62,8 +62,18 @@ RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& val
 
 std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
   const RawValue value = ReadRaw(root, keyPath, valueName);
-  if (value.status != ERROR_SUCCESS || value.type != REG_SZ) return std::nullopt;
-  return CutAtNull(Characters(value.bytes, L'\0'));
+  if (value.status != ERROR_SUCCESS) return std::nullopt;
+  switch (value.type) {
+    case REG_SZ:
+    case REG_EXPAND_SZ:
+    case REG_MULTI_SZ:
+      return CutAtNull(Characters(value.bytes, L'\0'));
+    case REG_DWORD:
+      if (value.bytes.size() != sizeof(DWORD)) return std::nullopt;
+      return std::to_wstring(static_cast<uint32_t>(*ServiceNumber(value.bytes)));
+    default:
+      return std::nullopt;
+  }
 }
 
 RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::wstring& valueName,

@@ -30,8 +30,10 @@ LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& 
 // The whole value, read through a key opened with KEY_QUERY_VALUE only; nothing is created.
 RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
 
-// The text of a REG_SZ value up to its first NUL; nullopt for a missing key or value, a value of
-// any other type or one that cannot be read.
+// The text of a value up to its first NUL: a REG_SZ, a REG_EXPAND_SZ as stored (not expanded), the
+// first string of a REG_MULTI_SZ, a REG_DWORD as its unsigned decimal text (as the registry editor
+// shows it). nullopt for a missing key or value, one that cannot be read, or any other type: bytes
+// with no text in them.
 std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
 
 // A service offered to other windows: the stored text or number; the default, unchanged, for a

@@ -105,14 +105,30 @@ TEST_F(RegistryTest, AnythingUnreadableGivesTheDefaultUnchanged) {
     EXPECT_EQ(Read(L"Binary", fallback), fallback);
     EXPECT_EQ(Read(L"Expandable", fallback), fallback);
   }
-  // The string read gives nothing for them either, nor for a number.
-  const DWORD seven = 7;
-  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
-  for (const wchar_t* name : {L"Missing", L"Binary", L"Expandable", L"Seven"}) {
+  // The string read gives nothing for bytes without text, nor for a number that is no DWORD's size.
+  const BYTE threeBytes[] = {7, 0, 0};
+  StoreRaw(L"Short", REG_DWORD, threeBytes, sizeof(threeBytes));
+  for (const wchar_t* name : {L"Missing", L"Binary", L"Short"}) {
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, name), std::nullopt) << name;
   }
   EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_ + L"\\Missing", L"Name"), std::nullopt);
   EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
+}
+
+// A settings value edited by hand may have another type that still holds text or a number.
+TEST_F(RegistryTest, StringReadTakesTextOfOtherTypesAsItIsStored) {
+  const std::wstring expandable = L"%TEMP%";
+  StoreRaw(L"Expandable", REG_EXPAND_SZ, expandable.c_str(), static_cast<DWORD>((expandable.size() + 1) * 2));
+  const std::wstring multi = L"4\0abc\0\0"s;
+  StoreRaw(L"Multi", REG_MULTI_SZ, multi.c_str(), static_cast<DWORD>(multi.size() * 2));
+  const DWORD seven = 7;
+  const DWORD allBits = 0xFFFFFFFF;
+  StoreRaw(L"Seven", REG_DWORD, &seven, sizeof(seven));
+  StoreRaw(L"AllBits", REG_DWORD, &allBits, sizeof(allBits));
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Expandable"), L"%TEMP%");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Multi"), L"4");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"Seven"), L"7");
+  EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path_, L"AllBits"), L"4294967295");
 }
 
 // RegReadValue keeps trailing spaces only before a NUL; the string read keeps every character
