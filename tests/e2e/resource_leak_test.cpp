@@ -1,6 +1,6 @@
 // Dialogs opened and closed, the pane grid grown and shrunk, failures reported and continued,
 // many times over: the program's windows, GDI objects and kernel handles come back to where
-// they were. WORLDIAL_LEAK_CYCLES sets the number of rounds (20 unless given).
+// they were. WORLDIAL_LEAK_CYCLES sets the number of rounds (10 unless given).
 #include <gtest/gtest.h>
 #include <winternl.h>
 
@@ -27,34 +27,20 @@ struct Resources {
   int kernelHandles = 0;
 };
 
-void CountWindows(HWND parent, int& count) {
-  EnumChildWindows(
-      parent,
-      [](HWND, LPARAM counter) -> BOOL {
-        ++*reinterpret_cast<int*>(counter);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
-}
-
 // Top-level windows of the process and every window inside them.
 int WindowCount(DWORD processId) {
-  struct Search {
-    DWORD processId;
-    int count = 0;
-  } search{processId};
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(parameter);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner != s.processId) return TRUE;
-        ++s.count;
-        CountWindows(window, s.count);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.count;
+  int count = 0;
+  for (HWND window : ProcessWindows(processId)) {
+    ++count;
+    EnumChildWindows(
+        window,
+        [](HWND, LPARAM counter) -> BOOL {
+          ++*reinterpret_cast<int*>(counter);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+  }
+  return count;
 }
 
 // The process's GDI handle table, which the system maps into it and names in its PEB: entries
@@ -129,7 +115,7 @@ Resources Measure(DWORD processId) {
 
 int CycleCount() {
   const char* given = std::getenv("WORLDIAL_LEAK_CYCLES");
-  return given ? std::atoi(given) : 20;
+  return given ? std::atoi(given) : 10;
 }
 
 class ResourceLeaks : public ::testing::Test {

@@ -113,26 +113,30 @@ std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes) {
   return texts;
 }
 
-HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption) {
+std::vector<HWND> ProcessWindows(DWORD processId) {
   struct Search {
     DWORD processId;
-    const std::wstring& className;
-    const std::wstring& caption;
-    HWND found = nullptr;
-  } search{processId, className, caption};
+    std::vector<HWND> found;
+  } search{processId, {}};
   EnumWindows(
       [](HWND window, LPARAM parameter) -> BOOL {
         auto& s = *reinterpret_cast<Search*>(parameter);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner != s.processId) return TRUE;
-        if (!s.className.empty() && ClassName(window) != s.className) return TRUE;
-        if (!s.caption.empty() && WindowText(window) != s.caption) return TRUE;
-        s.found = window;
-        return FALSE;
+        if (owner == s.processId) s.found.push_back(window);
+        return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption) {
+  for (HWND window : ProcessWindows(processId)) {
+    if (!className.empty() && ClassName(window) != className) continue;
+    if (!caption.empty() && WindowText(window) != caption) continue;
+    return window;
+  }
+  return nullptr;
 }
 
 std::wstring WorldialExePath() { return WORLDIAL_EXE_PATH; }

@@ -35,6 +35,8 @@ std::wstring LongTime(const SYSTEMTIME& time);
 // The general date-and-time text of local time now plus the offsets, allowing for a tick in between.
 std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes);
 
+// The top-level windows of the given process, in Z order.
+std::vector<HWND> ProcessWindows(DWORD processId);
 // A top-level window of the given process with that class and caption (either may be empty).
 HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption);
 
