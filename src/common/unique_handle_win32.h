@@ -50,6 +50,9 @@ struct IconDeleter {
 struct MenuDeleter {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
+struct ModuleDeleter {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
@@ -61,6 +64,7 @@ using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
+using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 
 }  // namespace worldial

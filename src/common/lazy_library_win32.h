@@ -1,0 +1,30 @@
+// A system DLL mapped on first use rather than at start-up. Under Wine, a DLL linked at load time
+// costs its whole import chain in memory and start-up even when the program never calls it.
+#pragma once
+
+#include <windows.h>
+
+#include "common/unique_handle_win32.h"
+
+namespace worldial {
+
+class LazyLibrary {
+ public:
+  // `name` is a DLL of the system folder; the program's own folder is never searched.
+  explicit LazyLibrary(const wchar_t* name) : name_(name) {}
+
+  // The named function, loading the DLL the first time; nullptr when either cannot be found.
+  template <typename Function>
+  Function* Find(const char* function) {
+    if (!module_) module_.reset(LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!module_) return nullptr;
+    // Through the generic function type, which converts to any other without a warning.
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module_.get(), function)));
+  }
+
+ private:
+  const wchar_t* name_;
+  UniqueModule module_;
+};
+
+}  // namespace worldial
