@@ -14,6 +14,7 @@ class LazyLibrary {
   explicit LazyLibrary(const wchar_t* name) : name_(name) {}
 
   // The named function, loading the DLL the first time; nullptr when either cannot be found.
+  // Function is the function's type: decltype(TheFunction).
   template <typename Function>
   Function* Find(const char* function) {
     if (!module_) module_.reset(LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
@@ -26,5 +27,8 @@ class LazyLibrary {
   const wchar_t* name_;
   UniqueModule module_;
 };
+
+// shell32, which maps several more DLLs under Wine, for the tray icon and for opening pages.
+LazyLibrary& ShellLibrary();
 
 }  // namespace worldial

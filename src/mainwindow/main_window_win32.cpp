@@ -4,6 +4,7 @@
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
 #include "common/dpi_win32.h"
+#include "common/lazy_library_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
@@ -32,6 +33,12 @@ constexpr int kFirstPaneControlId = 100;
 // LSTFrame and Label7 at their design places (twips).
 constexpr TwipsRect kFrameRect{0, grid::kFrameTop, grid::kFrameWidth, 855};
 constexpr TwipsRect kLabel7Rect{480, 360, 1215, 375};
+
+// Shell_NotifyIconW from shell32, loaded the first time the tray is used.
+bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
+  auto* notify = ShellLibrary().Find<decltype(Shell_NotifyIconW)>("Shell_NotifyIconW");
+  return notify && notify(message, &data);
+}
 
 UniqueIcon LoadIconSized(int id, int size) {
   return UniqueIcon(static_cast<HICON>(
@@ -323,7 +330,7 @@ bool MainWindow::TrayAdd() {
   const std::wstring tip = std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." +
                            std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
-  return Shell_NotifyIconW(NIM_ADD, &trayIconData_) != FALSE;
+  return NotifyIcon(NIM_ADD, trayIconData_);
 }
 
 void MainWindow::TrayRemove() {
@@ -331,7 +338,7 @@ void MainWindow::TrayRemove() {
   remove.cbSize = sizeof(remove);
   remove.hWnd = window_;
   remove.uID = kTrayIconId;
-  Shell_NotifyIconW(NIM_DELETE, &remove);
+  NotifyIcon(NIM_DELETE, remove);
 }
 
 void MainWindow::ShowFileMenuAsPopup() {
@@ -360,7 +367,7 @@ void MainWindow::OpenHelp() {
                                   kAppTitle, PromptIcon::Warning);
     return;
   }
-  ShellExecuteW(window_, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(window_, page);
 }
 
 void MainWindow::OpenUpdatePage() {
