@@ -10,20 +10,29 @@ namespace worldial {
 
 class LazyLibrary {
  public:
-  // `name` is a DLL of the system folder; the program's own folder is never searched.
+  // `name` is a known DLL of the system folder (comdlg32, shell32); the program's own folder is
+  // never searched.
   explicit LazyLibrary(const wchar_t* name) : name_(name) {}
 
   // The named function, loading the DLL the first time; nullptr when either cannot be found.
   // Function is the function's type: decltype(TheFunction).
   template <typename Function>
   Function* Find(const char* function) {
-    if (!module_) module_.reset(LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!module_) module_.reset(Load());
     if (!module_) return nullptr;
     // Through the generic function type, which converts to any other without a warning.
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module_.get(), function)));
   }
 
  private:
+  HMODULE Load() const {
+    HMODULE module = LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Windows 7 without its 2011 loader update knows no search flags. The DLLs loaded this way
+    // are known DLLs, which come from the system folder whatever the search order.
+    if (!module && GetLastError() == ERROR_INVALID_PARAMETER) module = LoadLibraryW(name_);
+    return module;
+  }
+
   const wchar_t* name_;
   UniqueModule module_;
 };
