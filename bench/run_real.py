@@ -212,8 +212,13 @@ def table(headers, rows):
     return "\n".join(lines)
 
 
-def ratio(value, reference):
-    return value / reference if reference > 0.01 else None
+# Below these, a reference's figure is noise and a ratio to it means nothing.
+RATIO_FLOORS = {"PSS": 0.1, "start-up": 1.0, "requests/s": 10.0}
+CPU_RATIO_FLOOR = 0.2
+
+
+def ratio(measure, value, reference):
+    return value / reference if reference >= RATIO_FLOORS.get(measure, CPU_RATIO_FLOOR) else None
 
 
 def main():
@@ -269,7 +274,7 @@ def main():
     for name, *_ in REFERENCES:
         cells = []
         for m in shown:
-            r = ratio(medians[WORLDIAL][m], medians[name][m])
+            r = ratio(m, medians[WORLDIAL][m], medians[name][m])
             cells.append("n/a" if r is None else f"{r:.2f}x")
         rows.append([name] + cells)
     print(table(["reference"] + shown, rows))
@@ -277,7 +282,7 @@ def main():
     print("\nTargets\n")
     rows = []
     for measure, reference, highest in TARGETS:
-        r = ratio(medians[WORLDIAL][measure], medians[reference][measure])
+        r = ratio(measure, medians[WORLDIAL][measure], medians[reference][measure])
         verdict = "n/a" if r is None else ("met" if r <= highest else "missed")
         rows.append([f"{measure} vs {reference}", f"<= {highest:.2f}x", "n/a" if r is None else f"{r:.2f}x", verdict])
     size_kb = args.worldial.stat().st_size / 1024.0
