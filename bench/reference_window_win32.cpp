@@ -11,9 +11,13 @@ constexpr UINT kClockInterval = 10;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TIMER: return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_TIMER:
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -29,8 +33,8 @@ int RunReferenceWindow(const ReferenceWindow& reference) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = reference.className;
   if (!RegisterClassExW(&windowClass)) return 1;
-  HWND window = CreateWindowExW(0, reference.className, reference.className, kWindowStyle, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, reference.menu, instance, nullptr);
+  HWND window = CreateWindowExW(0, reference.className, reference.className, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, reference.menu, instance, nullptr);
   if (!window) return 1;
   const int dpi = WindowDpi(window);
   const double width = grid::WindowWidth(grid::kMaxPanes);

@@ -1,8 +1,8 @@
 // Reference program: Worldial's main window with its menu, the local time frame and twelve panes,
 // created once by Worldial's own pane window and filled once, with a 10 ms timer that does nothing.
 // What Worldial costs beyond this is the work of its clock and its rules.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <memory>
 #include <vector>
@@ -52,8 +52,9 @@ struct Content {
     const double left = grid::FrameLeft(grid::WindowWidth(grid::kMaxPanes));
     HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                                  window, reinterpret_cast<HMENU>(INT_PTR{kClockLabelId}), instance, nullptr);
-    HWND frame = CreateWindowExW(0, L"BUTTON", L"Local System Time", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS,
-                                 0, 0, 0, 0, window, nullptr, instance, nullptr);
+    HWND frame =
+        CreateWindowExW(0, L"BUTTON", L"Local System Time", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
+                        0, 0, window, nullptr, instance, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont.get()), FALSE);
     PlaceInTwips(frame, {left, grid::kFrameTop, grid::kFrameWidth, 855}, dpi);
