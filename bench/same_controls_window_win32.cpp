@@ -1,8 +1,9 @@
 // Reference program: Worldial's main window with its menu, the local time frame and twelve panes,
 // created once by Worldial's own pane window and filled once, with a 10 ms timer that does nothing.
 // What Worldial costs beyond this is the work of its clock and its rules.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <memory>
 #include <vector>
