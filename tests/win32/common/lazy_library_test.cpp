@@ -5,19 +5,18 @@
 namespace worldial {
 namespace {
 
-// A system DLL that nothing in this test program links or loads.
-constexpr wchar_t kUnusedDll[] = L"msimg32.dll";
-using AlphaBlendFunction = BOOL WINAPI(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
+// A system DLL that nothing in this windowing test program links or loads: the LDAP client.
+constexpr wchar_t kUnusedDll[] = L"wldap32.dll";
 
 TEST(LazyLibrary, MapsItsDllAtTheFirstLookUpAndReleasesItWhenGone) {
   ASSERT_EQ(GetModuleHandleW(kUnusedDll), nullptr);
   {
     LazyLibrary library(kUnusedDll);
     EXPECT_EQ(GetModuleHandleW(kUnusedDll), nullptr);
-    EXPECT_NE(library.Find<AlphaBlendFunction>("AlphaBlend"), nullptr);
+    EXPECT_NE(library.Find<void()>("ldap_initW"), nullptr);
     EXPECT_NE(GetModuleHandleW(kUnusedDll), nullptr);
     // The second look-up reuses the mapping.
-    EXPECT_NE(library.Find<AlphaBlendFunction>("GradientFill"), nullptr);
+    EXPECT_NE(library.Find<void()>("ldap_unbind"), nullptr);
   }
   EXPECT_EQ(GetModuleHandleW(kUnusedDll), nullptr);
 }
