@@ -232,9 +232,20 @@ class HostileSettings : public ::testing::Test {
 };
 
 template <typename T>
-std::vector<Report> ReportOf(const T& outcome) {
-  if (const Report* report = std::get_if<Report>(&outcome)) return {*report};
-  return {};
+std::optional<Report> ReportOf(const T& outcome) {
+  if (const Report* report = std::get_if<Report>(&outcome)) return *report;
+  return std::nullopt;
+}
+
+// The reports start-up makes, in its order: one that ends the program is the last.
+std::vector<Report> ReportsInOrder(const std::vector<std::optional<Report>>& outcomes) {
+  std::vector<Report> reports;
+  for (const auto& report : outcomes) {
+    if (!report) continue;
+    reports.push_back(*report);
+    if (report->number != 13) break;
+  }
+  return reports;
 }
 
 bool Layered(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
@@ -243,22 +254,31 @@ TEST_F(HostileSettings, EveryKeyEndsWithADefaultACapOrTheReport) {
   for (const HostileValue& value : HostileValues()) {
     SCOPED_TRACE(value.label);
 
-    // The pane count: one pane after a type mismatch, twelve at most.
-    Run({{L"NumPanes", value.stored}}, ReportOf(value.numPanes), [&](WorldialProcess& worldial, HWND) {
-      EXPECT_EQ(worldial.PaneCount(), std::holds_alternative<int>(value.numPanes) ? std::get<int>(value.numPanes) : 1);
-    });
+    // The pane count (one pane after a type mismatch, twelve at most), then the opacity, which is
+    // read only when translucency is on; a report that ends the program leaves the opacity unread.
+    Run({{L"NumPanes", value.stored}, {L"Translucent", Text(L"1")}, {L"Translucency", value.stored}},
+        ReportsInOrder({ReportOf(value.numPanes), ReportOf(value.translucency)}),
+        [&](WorldialProcess& worldial, HWND main) {
+          EXPECT_EQ(worldial.PaneCount(),
+                    std::holds_alternative<int>(value.numPanes) ? std::get<int>(value.numPanes) : 1);
+          BYTE alpha = 0;
+          DWORD flags = 0;
+          if (const int* expected = std::get_if<int>(&value.translucency)) {
+            ASSERT_TRUE(Layered(main) && GetLayeredWindowAttributes(main, nullptr, &alpha, &flags));
+            EXPECT_EQ(alpha, *expected);
+          } else {
+            EXPECT_FALSE(Layered(main));
+          }
+        });
 
     // Pane texts, the translucency switch, and the two settings only the Options dialog reads.
-    std::vector<Report> reports = ReportOf(value.minute);
-    const bool endsAtMinute = !reports.empty() && reports.back().number != 13;
-    if (value.translucent && !endsAtMinute) reports.push_back(*value.translucent);
     Run({{L"HourStore0", value.stored},
          {L"MinuteStore0", value.stored},
          {L"ZoneTitle1", value.stored},
          {L"Translucent", value.stored},
          {L"SysStart", value.stored},
          {L"Run", value.stored}},
-        reports, [&](WorldialProcess& worldial, HWND main) {
+        ReportsInOrder({ReportOf(value.minute), value.translucent}), [&](WorldialProcess& worldial, HWND main) {
           EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), value.hourBox);
           if (const auto* box = std::get_if<std::wstring>(&value.minute)) {
             EXPECT_EQ(worldial.PaneText(0, pane_ids::kMinText), *box);
@@ -274,18 +294,6 @@ TEST_F(HostileSettings, EveryKeyEndsWithADefaultACapOrTheReport) {
           EXPECT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
         });
 
-    // The opacity, read only when translucency is on.
-    Run({{L"Translucent", Text(L"1")}, {L"Translucency", value.stored}}, ReportOf(value.translucency),
-        [&](WorldialProcess&, HWND main) {
-          BYTE alpha = 0;
-          DWORD flags = 0;
-          if (const int* expected = std::get_if<int>(&value.translucency)) {
-            ASSERT_TRUE(Layered(main) && GetLayeredWindowAttributes(main, nullptr, &alpha, &flags));
-            EXPECT_EQ(alpha, *expected);
-          } else {
-            EXPECT_FALSE(Layered(main));
-          }
-        });
   }
 }
 
