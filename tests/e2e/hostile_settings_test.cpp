@@ -105,7 +105,7 @@ struct HostileValue {
   std::variant<int, Report> numPanes;           // panes shown
   std::wstring hourBox;                         // HourStore0
   std::variant<std::wstring, Report> minute;    // MinuteStore0: the box, or a report (the box keeps the text)
-  std::wstring title;                           // ZoneTitle1 (the first pane's title tells that start-up filled it)
+  std::wstring title;                           // ZoneTitle1: the driver tells start-up's end by pane 0's title
   std::optional<Report> translucent;            // the window stays opaque
   std::variant<int, Report> translucency;       // alpha with Translucent "1"
 };
