@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/number_conversion.h"
+#include "common/text_limit.h"
 #include "errors/app_error.h"
 
 namespace worldial {
@@ -86,7 +87,7 @@ bool DisplayControl::AcceptsHourPaste(std::wstring_view text) { return AcceptsPa
 bool DisplayControl::AcceptsMinutePaste(std::wstring_view text) { return AcceptsPaste(text, IsMinute); }
 
 void DisplayControl::WriteTitle(const std::wstring& text) {
-  std::wstring title = text.substr(0, kTitleLimit);
+  std::wstring title(CutToLimit(text, kTitleLimit));
   if (title == title_) return;
   title_ = std::move(title);
   changed_ = true;
@@ -94,7 +95,7 @@ void DisplayControl::WriteTitle(const std::wstring& text) {
 }
 
 void DisplayControl::WriteHourText(const std::wstring& text) {
-  std::wstring hourText = text.substr(0, kHourTextLimit);
+  std::wstring hourText(CutToLimit(text, kHourTextLimit));
   if (hourText == hourText_) return;
   hourText_ = std::move(hourText);
   changed_ = true;

@@ -128,8 +128,8 @@ TEST_F(SettingsFileSystemWin32, TitlesOfOtherScriptsSurviveOnDisk) {
   const SystemTextCodec codec;
   SettingsFile file(In(L"scripts.wds"), codec, files_);
   const std::wstring title = L"\u6771\u4EAC \u0100dana \u041C\u043E\u0441\u043A\u0432\u0430 \U0001F30D";
-  ASSERT_TRUE(file.WriteKey(L"ZoneTitle0", title));
-  ASSERT_TRUE(file.WriteKey(L"TotalPanels", L"1"));
+  ASSERT_TRUE(file.WriteKeys({{L"ZoneTitle0", title}, {L"TotalPanels", L"1"}}));
+  file.Load();
   EXPECT_EQ(file.ReadKey(L"ZoneTitle0"), title);
   EXPECT_EQ(file.ReadKey(L"TotalPanels"), L"1");
 }
