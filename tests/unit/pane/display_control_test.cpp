@@ -197,6 +197,11 @@ TEST(DisplayControl, TitleIsCutToFortyFiveCharacters) {
   rig.pane.ZoneTitleTyped(L"Tokyo");
   EXPECT_EQ(rig.pane.ZoneTitleProp(), L"Tokyo");
   EXPECT_TRUE(rig.reporter.reports.empty());
+
+  // An emoji (a surrogate pair) across the limit is left out whole, never cut in half.
+  const std::wstring earth{static_cast<wchar_t>(0xD83C), static_cast<wchar_t>(0xDF0D)};
+  rig.pane.SetZoneTitleProp(std::wstring(44, L'x') + earth);
+  EXPECT_EQ(rig.pane.ZoneTitleProp(), std::wstring(44, L'x'));
 }
 
 TEST(DisplayControl, EveryTextChangeCallsAutoSaveMsgOnFirst) {
