@@ -117,7 +117,8 @@ std::wstring utf8::Decode(const std::string& bytes) {
 }
 
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec) {
-  if (auto system = codec.EncodeSystem(text)) return std::move(*system);
+  // Code-page bytes that happen to begin like the mark would be read back as UTF-8.
+  if (auto system = codec.EncodeSystem(text); system && !HasUtf8ByteOrderMark(*system)) return std::move(*system);
   return std::string(kByteOrderMark) + utf8::Encode(text);
 }
 

@@ -72,6 +72,15 @@ TEST_F(SettingsFileEncoding, OlderFilesStayInTheCodePageUntilATitleDoesNotFit) {
   EXPECT_EQ(Read(L"ZoneTitle1"), kTokyo + kEarth);
 }
 
+// A text that starts with the characters of the mark's bytes in the code page must not be written
+// as those bytes, or it would read back as UTF-8.
+TEST_F(SettingsFileEncoding, TextBeginningLikeTheMarkIsWrittenAsUtf8) {
+  files_.Put(path_, kBom + "\xC3\xAF\xC2\xBB\xC2\xBF;\r\n[Worldial]\r\nZoneTitle0=M\xC3\xBCnchen\r\n");
+  ASSERT_TRUE(Write(L"TotalPanels", L"1"));
+  EXPECT_EQ(files_.Files().at(path_).substr(0, 9), kBom + "\xC3\xAF\xC2\xBB\xC2\xBF");
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen");
+}
+
 TEST_F(SettingsFileEncoding, MissingOrReadOnlyFiles) {
   EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
   ASSERT_TRUE(Write(L"TotalPanels", L"1"));
