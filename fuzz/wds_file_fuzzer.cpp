@@ -1,7 +1,7 @@
 // The .wds reader and writer. Reading a file once (only its own section) must agree with reading
 // the whole document; every write must read back as what was written, within the file's rules: line
-// breaks become spaces, a character that is no character (a lone surrogate) becomes U+FFFD, a value
-// is read as its first 49 characters without the spaces around them, and an empty value is missing.
+// breaks become spaces, a value ends at a NUL, a lone surrogate (no character) becomes U+FFFD, a
+// value is read as its first 49 characters without the spaces around them, an empty one is missing.
 // Keys that were not written read as before, and writing the same keys again changes no byte.
 #include <algorithm>
 #include <optional>
@@ -26,7 +26,7 @@ std::optional<std::wstring> AsRead(std::wstring value) {
     if (c == L'\r' || c == L'\n') c = L' ';
     if (IsHighSurrogate(CodeUnit(c)) || IsLowSurrogate(CodeUnit(c))) c = L'\xFFFD';
   }
-  value = std::wstring(CutToLimit(value, WdsDocument::kValueLimit));
+  value = std::wstring(CutToLimit(value.substr(0, value.find(L'\0')), WdsDocument::kValueLimit));
   const std::size_t first = value.find_first_not_of(L' ');
   if (first == std::wstring::npos) return std::nullopt;
   return value.substr(first, value.find_last_not_of(L' ') - first + 1);

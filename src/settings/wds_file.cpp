@@ -93,7 +93,9 @@ std::optional<std::wstring> WdsDocument::ReadKey(std::wstring_view section, std:
   if (!range) return std::nullopt;
   const auto line = FindKey(*range, key);
   if (!line) return std::nullopt;
-  const std::wstring_view value = Trim(CutToLimit(ParseKeyLine(lines_[*line])->value, kValueLimit), L" ");
+  // The value ends at a NUL, as a C string read from the file would.
+  std::wstring_view value = ParseKeyLine(lines_[*line])->value;
+  value = Trim(CutToLimit(value.substr(0, value.find(L'\0')), kValueLimit), L" ");
   if (value.empty()) return std::nullopt;
   return std::wstring(value);
 }
