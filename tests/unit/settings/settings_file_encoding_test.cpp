@@ -81,6 +81,16 @@ TEST_F(SettingsFileEncoding, TextBeginningLikeTheMarkIsWrittenAsUtf8) {
   EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen");
 }
 
+// Reading once keeps only the first section of that name, lines cut to a bound, NUL bytes and all.
+TEST_F(SettingsFileEncoding, ReadingOnceTakesTheFirstSectionOfAnyFile) {
+  using namespace std::string_literals;
+  files_.Put(path_, "\0\0\0\r\nTotalPanels=9\r\n[worldial]\r\nZoneTitle0=To\0kyo\r\nHourStore0="s +
+                        std::string(100'000, '7') + "\r\n[Other]\r\nTotalPanels=8\r\n[Worldial]\r\nTotalPanels=2\r\n");
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"To");
+  EXPECT_EQ(Read(L"HourStore0"), std::wstring(49, L'7'));
+  EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
+}
+
 TEST_F(SettingsFileEncoding, MissingOrReadOnlyFiles) {
   EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
   ASSERT_TRUE(Write(L"TotalPanels", L"1"));
