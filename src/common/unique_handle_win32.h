@@ -55,6 +55,11 @@ struct KernelHandleDeleter {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   }
 };
+struct FindHandleDeleter {
+  void operator()(HANDLE search) const {
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  }
+};
 
 using UniqueHKey = UniqueHandle<HKEY, HKeyDeleter>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
@@ -62,5 +67,6 @@ using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
+using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
 
 }  // namespace worldial
