@@ -35,7 +35,8 @@ void SettingsFile::Load() {
   std::wstring sectionText;
   bool inSection = false;
   while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const auto lineEnd = std::find_if(rest.begin(), rest.end(), [](char c) { return c == '\r' || c == '\n'; });
+    const auto end = static_cast<std::size_t>(lineEnd - rest.begin());
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end);
     if (rest.starts_with('\r')) rest.remove_prefix(1);
