@@ -5,10 +5,9 @@
 #include "fuzz_input.h"
 #include "mainwindow/command_line.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  using namespace worldial;
-  using namespace worldial::fuzz;
-  FuzzedDataProvider data(bytes, size);
+namespace worldial::fuzz {
+
+void FuzzOne(FuzzedDataProvider& data) {
   std::wstring commandLine = ConsumeText(data, 24);
   if (data.ConsumeBool()) commandLine += data.ConsumeBool() ? L" /registrystart" : L" \"C:\\a b\\x.wds\" ";
   commandLine += ConsumeText(data, 8);
@@ -28,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (!rest.empty() && rest.front() != L' ' && rest.front() != L'\t') {
     Check(ArgumentText(L"\"C:\\Program Files\\Worldial.exe\" " + rest) == rest, "argument after a quoted path");
   }
-  return 0;
 }
+
+}  // namespace worldial::fuzz

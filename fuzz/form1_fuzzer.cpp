@@ -89,12 +89,8 @@ void Edit(Form1Fixture& f, FuzzedDataProvider& data) {
 }
 
 }  // namespace
-}  // namespace worldial::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  using namespace worldial;
-  using namespace worldial::fuzz;
-  FuzzedDataProvider data(bytes, size);
+void FuzzOne(FuzzedDataProvider& data) {
   Form1Fixture f;
   f.errors.choice = data.ConsumeBool() ? kChoiceIgnore : kChoiceNone;
   for (const std::wstring& key : {keys::kNumPanes, keys::kTranslucent, keys::kTranslucency}) {
@@ -169,10 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         break;
     }
   }
-  if (f.errors.Ended()) return 0;
+  if (f.errors.Ended()) return;
   before = f.store.Values();
   f.form.QueryUnload();
   f.form.Unload();
   CheckPaneKeys(f, before, Expect::Saved);
-  return 0;
 }
+
+}  // namespace worldial::fuzz

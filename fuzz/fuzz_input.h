@@ -36,4 +36,17 @@ inline void Check(bool holds, const char* what) {
   if (!holds) Fail(what);
 }
 
+// Each target defines this: one run on the fuzzer's bytes.
+void FuzzOne(FuzzedDataProvider& data);
+
+}  // namespace worldial::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  worldial::fuzz::FuzzOne(data);
+  return 0;
+}
+
+namespace worldial::fuzz {
+
 }  // namespace worldial::fuzz

@@ -1,5 +1,8 @@
 // Number conversion of offset and stored texts: never crashes, and an offset text that reads as a
 // number agrees with a plain reading of its digits and sign; a value written in decimal reads back.
+#include <algorithm>
+#include <optional>
+#include <regex>
 #include <string>
 
 #include "common/number_conversion.h"
@@ -9,34 +12,22 @@
 namespace worldial::fuzz {
 namespace {
 
-// Digits with one sign before or after, spaces around: the whole of the offset form.
-std::optional<long long> PlainReading(std::wstring_view text) {
-  while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == L'-' || text.front() == L'+')) {
-    negative = text.front() == L'-';
-    text.remove_prefix(1);
-  } else if (!text.empty() && (text.back() == L'-' || text.back() == L'+')) {
-    negative = text.back() == L'-';
-    text.remove_suffix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long long magnitude = 0;
-  for (wchar_t c : text) {
-    if (c < L'0' || c > L'9') return std::nullopt;
-    magnitude = std::min(magnitude * 10 + (c - L'0'), 1'000'000LL);
-  }
-  return negative ? -magnitude : magnitude;
+// The offset form as a pattern: spaces, then digits with one sign before or after them, spaces.
+std::optional<long long> PlainReading(const std::wstring& text) {
+  static const std::wregex kOffset(L" *(?:([+-])([0-9]+)|([0-9]+)([+-])?) *");
+  std::wsmatch match;
+  if (!std::regex_match(text, match, kOffset)) return std::nullopt;
+  const std::wstring digits = match[2].matched ? match[2].str() : match[3].str();
+  const std::wstring sign = match[1].matched ? match[1].str() : match[4].str();
+  const std::size_t significant = std::min(digits.find_first_not_of(L'0'), digits.size());
+  // Beyond six significant digits the exact size no longer matters: it overflows either way.
+  const long long magnitude = digits.size() - significant > 6 ? 1'000'000 : std::stoll(L"0" + digits.substr(significant));
+  return sign == L"-" ? -magnitude : magnitude;
 }
 
 }  // namespace
-}  // namespace worldial::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  using namespace worldial;
-  using namespace worldial::fuzz;
-  FuzzedDataProvider data(bytes, size);
+void FuzzOne(FuzzedDataProvider& data) {
   const std::wstring text = ConsumeText(data, 64);
 
   const OffsetNumber number = ParseOffsetNumber(text);
@@ -64,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (const auto stored = ParseStoredNumber(text)) {
     Check(*stored == *stored, "a stored number read as NaN");
   }
-  return 0;
 }
+
+}  // namespace worldial::fuzz

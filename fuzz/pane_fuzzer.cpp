@@ -55,12 +55,8 @@ void CheckInvariants(const DisplayControl& pane, bool minuteReported) {
 }
 
 }  // namespace
-}  // namespace worldial::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  using namespace worldial;
-  using namespace worldial::fuzz;
-  FuzzedDataProvider data(bytes, size);
+void FuzzOne(FuzzedDataProvider& data) {
   CountingHost host;
   test_doubles::ScriptedReporter reporter(data.ConsumeBool() ? kChoiceIgnore : kChoiceNone);
   test_doubles::FakeClock clock;
@@ -106,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     Check(host.calls <= 2, "a rule chain ran more than two passes");
     CheckInvariants(pane, reporter.reports.size() > reportsBefore || pane.MinTextProp() == minuteBefore);
   }
-  return 0;
 }
+
+}  // namespace worldial::fuzz

@@ -42,12 +42,8 @@ bool LinesWithinLimit(const std::string& bytes) {
 }
 
 }  // namespace
-}  // namespace worldial::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  using namespace worldial;
-  using namespace worldial::fuzz;
-  FuzzedDataProvider data(bytes, size);
+void FuzzOne(FuzzedDataProvider& data) {
   const std::string existing = data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(0, 2048));
 
   Latin1TextCodec codec;
@@ -78,5 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   Check(file.WriteKeys(writes), "a writable file refused the keys");
   Check(files.Files().at(kPath) == written, "writing the same keys again changed the file");
-  return 0;
 }
+
+}  // namespace worldial::fuzz
