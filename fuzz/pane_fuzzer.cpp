@@ -33,6 +33,7 @@ void CheckInvariants(const DisplayControl& pane, bool minuteReported) {
         "minute range");
   Check(pane.ZoneTitleProp().size() <= DisplayControl::kTitleLimit, "title limit");
   Check(pane.HrTextProp().size() <= DisplayControl::kHourTextLimit, "hour text limit");
+  Check(pane.MinTextProp().size() <= DisplayControl::kMinuteTextLimit, "minute text limit");
 
   // The hour box holds "-" (the value kept), nothing (0) or a number in range equal to the value.
   const std::wstring& hour = pane.HrTextProp();
@@ -87,7 +88,7 @@ void FuzzOne(FuzzedDataProvider& data) {
         break;
       }
       case 5: pane.SetHrTextProp(ConsumeText(data, 8)); break;
-      case 6: pane.SetMinTextProp(ConsumeText(data, 12)); break;
+      case 6: pane.SetMinTextProp(ConsumeText(data, data.ConsumeBool() ? 12 : 300)); break;
       case 7: pane.SetZoneTitleProp(ConsumeText(data, 60)); break;
       case 8:
         if (data.ConsumeBool()) {

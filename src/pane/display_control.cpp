@@ -103,8 +103,9 @@ void DisplayControl::WriteHourText(const std::wstring& text) {
 }
 
 void DisplayControl::WriteMinuteText(const std::wstring& text) {
-  if (text == minuteText_) return;
-  minuteText_ = text;
+  std::wstring minuteText(CutToLimit(text, kMinuteTextLimit));
+  if (minuteText == minuteText_) return;
+  minuteText_ = std::move(minuteText);
   changed_ = true;
   MinTextChange();
 }
