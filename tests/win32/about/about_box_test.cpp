@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../common/layout_checks.h"
@@ -113,6 +115,61 @@ TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
                  EXPECT_EQ(tips, expected);
                  PressKey(FocusedControl(about), VK_ESCAPE);
                });
+}
+
+// Sets system colours for this process and puts the old ones back.
+class SystemColours {
+ public:
+  SystemColours(std::initializer_list<std::pair<int, COLORREF>> colours) {
+    for (const auto& [element, colour] : colours) {
+      elements_.push_back(element);
+      saved_.push_back(GetSysColor(element));
+      changed_.push_back(colour);
+    }
+    SetSysColors(static_cast<int>(elements_.size()), elements_.data(), changed_.data());
+  }
+  ~SystemColours() { SetSysColors(static_cast<int>(elements_.size()), elements_.data(), saved_.data()); }
+  SystemColours(const SystemColours&) = delete;
+  SystemColours& operator=(const SystemColours&) = delete;
+
+ private:
+  std::vector<int> elements_;
+  std::vector<COLORREF> saved_;
+  std::vector<COLORREF> changed_;
+};
+
+// The text colour the dialog gives a static control.
+COLORREF TextColourOf(HWND dialog, HWND control) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SetTextColor(dc, RGB(1, 2, 3));
+  SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  const COLORREF colour = GetTextColor(dc);
+  DeleteDC(dc);
+  return colour;
+}
+
+TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
+  constexpr COLORREF kLight = RGB(255, 255, 0);
+  const struct {
+    const char* scheme;
+    COLORREF face;
+    COLORREF expected;
+  } cases[] = {
+      {"light face", RGB(212, 208, 200), RGB(0, 0, 0)},
+      {"dark face", RGB(0, 0, 96), kLight},
+  };
+  for (const auto& c : cases) {
+    const SystemColours scheme{{COLOR_BTNFACE, c.face}, {COLOR_BTNTEXT, kLight}};
+    ShowAndDrive([&] { ShowAboutBox(nullptr, {}); },
+                 [&] {
+                   HWND about = WaitForWindow(kCaption);
+                   ASSERT_TRUE(about);
+                   for (const wchar_t* text : {L"Worldial", L"This program displays the current time in up to twelve time zones."}) {
+                     EXPECT_EQ(TextColourOf(about, Control(about, L"Static", text)), c.expected) << c.scheme;
+                   }
+                   PressKey(FocusedControl(about), VK_ESCAPE);
+                 });
+  }
 }
 
 TEST(AboutBox, SystemInfoWithoutARegisteredToolShowsTheMessageAndStaysOpen) {
