@@ -1,5 +1,7 @@
 #include "mainwindow/main_window_win32.h"
 
+#include <uxtheme.h>
+
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
@@ -171,6 +173,10 @@ void MainWindow::CreateLocalTimeFrame() {
   frame_ = GetDlgItem(Handle(), kFrameControlId);
   label7_ = GetDlgItem(Handle(), kLabel7ControlId);
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
+  // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
+  // it takes the colours the window gives its texts and stays readable on a dark face. (A name
+  // that matches no theme turns the theme off; an empty one is refused on some systems.)
+  SetWindowTheme(frame_, L" ", L" ");
   SetFrameLeft(0);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "screen_pixels.h"
 #include "settings/frm_options_win32.h"
+#include "support/scoped_system_colours_win32.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -40,36 +40,6 @@ bool FrameOnScreen(HWND main, COLORREF face) {
          pixels.CountOtherThan(face, {0, 0, width / 2, captionBottom}) > 0 &&
          pixels.CountOtherThan(face, {width / 2, 0, width, captionBottom}) > 0;
 }
-
-// Replaces colours of the system scheme for the programs started while it lives.
-class ColourScheme {
- public:
-  ColourScheme(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> colours) {
-    for (const auto& [name, value] : colours) {
-      saved_.emplace_back(name, ReadRegistryString(HKEY_CURRENT_USER, kColoursKey, name));
-      Write(name, value);
-    }
-  }
-  ~ColourScheme() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        Write(name, *value);
-      } else {
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, kColoursKey, name.c_str());
-      }
-    }
-  }
-  ColourScheme(const ColourScheme&) = delete;
-  ColourScheme& operator=(const ColourScheme&) = delete;
-
- private:
-  static constexpr wchar_t kColoursKey[] = L"Control Panel\\Colors";
-  static void Write(const std::wstring& name, const std::wstring& value) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, kColoursKey, name.c_str(), REG_SZ, value.c_str(),
-                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-  }
-  std::vector<std::pair<std::wstring, std::optional<std::wstring>>> saved_;
-};
 
 class MainWindowDrawing : public ::testing::Test {
  protected:
@@ -107,7 +77,8 @@ TEST_F(MainWindowDrawing, TextsTakeTheSchemeTextColourOnADarkFace) {
   // colour reads on the face.
   constexpr COLORREF kFace = RGB(0, 0, 96);
   constexpr COLORREF kText = RGB(255, 255, 0);
-  const ColourScheme dark{{L"ButtonFace", L"0 0 96"}, {L"ButtonText", L"255 255 0"}, {L"WindowText", L"0 0 0"}};
+  const test_doubles::ScopedSystemColours dark{
+      {COLOR_BTNFACE, kFace}, {COLOR_BTNTEXT, kText}, {COLOR_WINDOWTEXT, RGB(0, 0, 0)}};
   WorldialProcess worldial;
   HWND main = worldial.Main();
   ASSERT_TRUE(main);
@@ -115,16 +86,17 @@ TEST_F(MainWindowDrawing, TextsTakeTheSchemeTextColourOnADarkFace) {
   ASSERT_TRUE(WaitUntil([&] { return !WindowText(label7).empty(); }));
 
   // The parts of the window that show text on the face, each with its text in the scheme's colour.
-  const std::vector<std::pair<const char*, HWND>> texts = {
-      {"local time", label7},
-      {"frame caption", GetDlgItem(main, kFrameId)},
-      {"pane time", worldial.PaneControl(0, pane_ids::kTimeLabel)},
-      {"H:", worldial.PaneControl(0, pane_ids::kHrLabel)},
-      {"M:", worldial.PaneControl(0, pane_ids::kMinLabel)},
+  RECT caption = WindowRectOf(GetDlgItem(main, kFrameId));
+  caption.bottom = WindowRectOf(label7).top;
+  const std::vector<std::pair<const char*, RECT>> texts = {
+      {"local time", WindowRectOf(label7)},
+      {"frame caption", caption},
+      {"pane time", WindowRectOf(worldial.PaneControl(0, pane_ids::kTimeLabel))},
+      {"H:", WindowRectOf(worldial.PaneControl(0, pane_ids::kHrLabel))},
+      {"M:", WindowRectOf(worldial.PaneControl(0, pane_ids::kMinLabel))},
   };
-  for (const auto& [name, window] : texts) {
+  for (const auto& [name, area] : texts) {
     EXPECT_TRUE(WaitUntil([&] {
-      const RECT area = WindowRectOf(window);
       const ScreenPixels pixels(area);
       const RECT all{0, 0, pixels.Width(), pixels.Height()};
       return pixels.CountNear(kFace, all, 8) > 0 && pixels.CountNear(kText, all, 48) >= 5;

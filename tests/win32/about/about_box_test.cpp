@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../common/layout_checks.h"
@@ -16,6 +14,7 @@
 #include "common/dpi_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
+#include "support/scoped_system_colours_win32.h"
 
 namespace worldial {
 namespace {
@@ -117,27 +116,6 @@ TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
                });
 }
 
-// Sets system colours for this process and puts the old ones back.
-class SystemColours {
- public:
-  SystemColours(std::initializer_list<std::pair<int, COLORREF>> colours) {
-    for (const auto& [element, colour] : colours) {
-      elements_.push_back(element);
-      saved_.push_back(GetSysColor(element));
-      changed_.push_back(colour);
-    }
-    SetSysColors(static_cast<int>(elements_.size()), elements_.data(), changed_.data());
-  }
-  ~SystemColours() { SetSysColors(static_cast<int>(elements_.size()), elements_.data(), saved_.data()); }
-  SystemColours(const SystemColours&) = delete;
-  SystemColours& operator=(const SystemColours&) = delete;
-
- private:
-  std::vector<int> elements_;
-  std::vector<COLORREF> saved_;
-  std::vector<COLORREF> changed_;
-};
-
 // The text colour the dialog gives a static control.
 COLORREF TextColourOf(HWND dialog, HWND control) {
   HDC dc = CreateCompatibleDC(nullptr);
@@ -159,7 +137,7 @@ TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
       {"dark face", RGB(0, 0, 96), kLight},
   };
   for (const auto& c : cases) {
-    const SystemColours scheme{{COLOR_BTNFACE, c.face}, {COLOR_BTNTEXT, kLight}};
+    const test_doubles::ScopedSystemColours scheme{{COLOR_BTNFACE, c.face}, {COLOR_BTNTEXT, kLight}};
     ShowAndDrive([&] { ShowAboutBox(nullptr, {}); },
                  [&] {
                    HWND about = WaitForWindow(kCaption);
