@@ -7,6 +7,7 @@
 #include "common/app_identity_win32.h"
 #include "common/control_table_win32.h"
 #include "common/dpi_win32.h"
+#include "common/lazy_library_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
@@ -49,6 +50,12 @@ TrayMouseEvent TrayEvent(UINT mouseMessage) {
   if (mouseMessage == WM_LBUTTONDBLCLK) return TrayMouseEvent::DoubleClick;
   if (mouseMessage == WM_RBUTTONUP) return TrayMouseEvent::RightButtonUp;
   return TrayMouseEvent::Other;
+}
+
+// Shell_NotifyIconW from shell32, loaded the first time the tray is used.
+bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
+  auto* notify = ShellLibrary().Find<decltype(Shell_NotifyIconW)>("Shell_NotifyIconW");
+  return notify && notify(message, &data);
 }
 
 UniqueIcon LoadIconSized(int id, int size) {
@@ -330,10 +337,10 @@ bool MainWindow::TrayAdd() {
   const std::wstring tip =
       std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." + std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
-  if (Shell_NotifyIconW(NIM_ADD, &trayIconData_)) return true;
+  if (NotifyIcon(NIM_ADD, trayIconData_)) return true;
   // Adding fails too when the icon is already there (a shell that kept its icons, or a
   // TaskbarCreated broadcast by another program): an icon the shell still knows needs no adding.
-  return Shell_NotifyIconW(NIM_MODIFY, &trayIconData_) != FALSE;
+  return NotifyIcon(NIM_MODIFY, trayIconData_);
 }
 
 void MainWindow::TrayRemove() {
@@ -341,7 +348,7 @@ void MainWindow::TrayRemove() {
   remove.cbSize = sizeof(remove);
   remove.hWnd = Handle();
   remove.uID = kTrayIconId;
-  Shell_NotifyIconW(NIM_DELETE, &remove);
+  NotifyIcon(NIM_DELETE, remove);
 }
 
 void MainWindow::ShowFileMenuAsPopup() {
@@ -374,7 +381,7 @@ void MainWindow::OpenHelp() {
         PromptIcon::Warning);
     return;
   }
-  ShellExecuteW(Handle(), L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(Handle(), page);
 }
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
