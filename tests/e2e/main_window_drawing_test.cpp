@@ -33,7 +33,9 @@ bool FrameOnScreen(HWND main, COLORREF face) {
   // The caption lies above the label inside the frame.
   const int captionBottom = WindowRectOf(GetDlgItem(main, kLabel7Id)).top - frame.top;
   const int sideLength = height - captionBottom;
-  const auto lineAlong = [&](const RECT& band, int length) { return pixels.CountOtherThan(face, band) >= length * 9 / 10; };
+  const auto lineAlong = [&](const RECT& band, int length) {
+    return pixels.CountOtherThan(face, band) >= length * 9 / 10;
+  };
   return lineAlong({0, captionBottom, 3, height}, sideLength) &&
          lineAlong({width - 3, captionBottom, width, height}, sideLength) &&
          lineAlong({0, height - 3, width, height}, width) &&

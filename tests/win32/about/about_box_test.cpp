@@ -116,16 +116,6 @@ TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
                });
 }
 
-// The text colour the dialog gives a static control.
-COLORREF TextColourOf(HWND dialog, HWND control) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SetTextColor(dc, RGB(1, 2, 3));
-  SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
-  const COLORREF colour = GetTextColor(dc);
-  DeleteDC(dc);
-  return colour;
-}
-
 TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
   constexpr COLORREF kLight = RGB(255, 255, 0);
   const struct {
@@ -142,7 +132,8 @@ TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
                  [&] {
                    HWND about = WaitForWindow(kCaption);
                    ASSERT_TRUE(about);
-                   for (const wchar_t* text : {L"Worldial", L"This program displays the current time in up to twelve time zones."}) {
+                   for (const wchar_t* text :
+                        {L"Worldial", L"This program displays the current time in up to twelve time zones."}) {
                      EXPECT_EQ(TextColourOf(about, Control(about, L"Static", text)), c.expected) << c.scheme;
                    }
                    PressKey(FocusedControl(about), VK_ESCAPE);
