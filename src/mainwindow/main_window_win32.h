@@ -83,6 +83,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void OnCommand(int id);
   void CreateLocalTimeFrame();
   void PlacePane(int index);
+  void RepaintLayout();
   void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
   bool QueueLaterStart(LPARAM copyData);
