@@ -9,6 +9,11 @@
 #include "common/window_boundary_win32.h"
 
 namespace worldial {
+namespace {
+
+constexpr LPARAM kKeyWasDown = 1 << 30;  // an auto-repeated key opens nothing more
+
+}  // namespace
 
 LinkLabels::~LinkLabels() {
   for (const auto& link : links_) {
@@ -24,6 +29,8 @@ void LinkLabels::Add(HWND label, const wchar_t* clickProcName, std::function<voi
   link->moduleName = moduleName_;
   link->clickProcName = clickProcName;
   link->onClick = std::move(onClick);
+  // Links follow the dialog's buttons in the tab order, which is their place in the z-order.
+  SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | WS_TABSTOP);
   SetWindowSubclass(label, LinkProc, 0, reinterpret_cast<DWORD_PTR>(link.get()));
   links_.push_back(std::move(link));
 }
@@ -61,9 +68,32 @@ void LinkLabels::Click(Link& link, HWND label, LPARAM lParam) {
   RECT client{};
   GetClientRect(label, &client);
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  if (!PtInRect(&client, point)) return;
+  if (PtInRect(&client, point)) Open(link);
+}
+
+void LinkLabels::Open(Link& link) {
   SetHot(link, false);
   if (link.onClick) link.onClick();
+}
+
+bool LinkLabels::IsOpenKey(const MSG* message) {
+  return message && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_SPACE);
+}
+
+// Paints the label, then a focus rectangle around it while it has the focus and the keyboard cues
+// are shown. The whole label is repainted, so that the rectangle is drawn once over fresh pixels.
+LRESULT LinkLabels::PaintWithFocus(HWND label, WPARAM wParam, LPARAM lParam) {
+  const bool focused = GetFocus() == label && !(SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+  if (focused) InvalidateRect(label, nullptr, FALSE);
+  const LRESULT result = DefSubclassProc(label, WM_PAINT, wParam, lParam);
+  if (focused) {
+    RECT client{};
+    GetClientRect(label, &client);
+    HDC dc = GetDC(label);
+    DrawFocusRect(dc, &client);
+    ReleaseDC(label, dc);
+  }
+  return result;
 }
 
 LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -84,6 +114,24 @@ LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, L
       case WM_LBUTTONUP:
         Click(link, label, lParam);
         break;
+      case WM_GETDLGCODE: {
+        // Enter would otherwise press the dialog's default button; Space reaches the link anyway.
+        const LRESULT code = DefSubclassProc(label, message, wParam, lParam);
+        return IsOpenKey(reinterpret_cast<const MSG*>(lParam)) ? code | DLGC_WANTMESSAGE : code;
+      }
+      case WM_KEYDOWN:
+        if ((wParam == VK_RETURN || wParam == VK_SPACE) && !(lParam & kKeyWasDown)) {
+          Open(link);
+          return 0;
+        }
+        break;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+      case WM_UPDATEUISTATE:
+        InvalidateRect(label, nullptr, TRUE);
+        break;
+      case WM_PAINT:
+        return PaintWithFocus(label, wParam, lParam);
       case WM_NCDESTROY:
         RemoveWindowSubclass(label, LinkProc, 0);
         break;
