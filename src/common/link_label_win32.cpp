@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "common/dpi_win32.h"
+#include "common/focus_rect_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/window_boundary_win32.h"
 
@@ -76,25 +77,7 @@ void LinkLabels::Open(Link& link) {
   if (link.onClick) link.onClick();
 }
 
-bool LinkLabels::IsOpenKey(const MSG* message) {
-  return message && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_SPACE);
-}
-
-// Paints the label, then a focus rectangle around it while it has the focus and the keyboard cues
-// are shown. The whole label is repainted, so that the rectangle is drawn once over fresh pixels.
-LRESULT LinkLabels::PaintWithFocus(HWND label, WPARAM wParam, LPARAM lParam) {
-  const bool focused = GetFocus() == label && !(SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
-  if (focused) InvalidateRect(label, nullptr, FALSE);
-  const LRESULT result = DefSubclassProc(label, WM_PAINT, wParam, lParam);
-  if (focused) {
-    RECT client{};
-    GetClientRect(label, &client);
-    HDC dc = GetDC(label);
-    DrawFocusRect(dc, &client);
-    ReleaseDC(label, dc);
-  }
-  return result;
-}
+bool LinkLabels::IsOpenKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR data) {
@@ -117,26 +100,23 @@ LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, L
       case WM_GETDLGCODE: {
         // Enter would otherwise press the dialog's default button; Space reaches the link anyway.
         const LRESULT code = DefSubclassProc(label, message, wParam, lParam);
-        return IsOpenKey(reinterpret_cast<const MSG*>(lParam)) ? code | DLGC_WANTMESSAGE : code;
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        return key && key->message == WM_KEYDOWN && IsOpenKey(key->wParam) ? code | DLGC_WANTMESSAGE : code;
       }
       case WM_KEYDOWN:
-        if ((wParam == VK_RETURN || wParam == VK_SPACE) && !(lParam & kKeyWasDown)) {
+        if (IsOpenKey(wParam) && !(lParam & kKeyWasDown)) {
           Open(link);
           return 0;
         }
         break;
-      case WM_SETFOCUS:
-      case WM_KILLFOCUS:
-      case WM_UPDATEUISTATE:
-        InvalidateRect(label, nullptr, TRUE);
-        break;
-      case WM_PAINT:
-        return PaintWithFocus(label, wParam, lParam);
       case WM_NCDESTROY:
         RemoveWindowSubclass(label, LinkProc, 0);
         break;
-      default:
+      default: {
+        LRESULT result = 0;
+        if (HandleFocusRectMessage(label, message, wParam, lParam, result)) return result;
         break;
+      }
     }
     return DefSubclassProc(label, message, wParam, lParam);
   };

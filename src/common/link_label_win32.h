@@ -48,8 +48,7 @@ class LinkLabels {
   static void SetHot(Link& link, bool hot);
   static void Click(Link& link, HWND label, LPARAM lParam);
   static void Open(Link& link);
-  static bool IsOpenKey(const MSG* message);
-  static LRESULT PaintWithFocus(HWND label, WPARAM wParam, LPARAM lParam);
+  static bool IsOpenKey(WPARAM key);
 
   std::vector<std::unique_ptr<Link>> links_;
   const wchar_t* moduleName_;

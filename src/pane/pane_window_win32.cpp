@@ -7,6 +7,7 @@
 
 #include "common/accessible_name_win32.h"
 #include "common/control_table_win32.h"
+#include "common/focus_rect_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
@@ -73,10 +74,12 @@ void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
 }
 
 // The dialog manager would take Up and Down for moving between controls; the focused spinner
-// keeps them and steps its value.
+// keeps them and steps its value, and shows that it has the focus.
 LRESULT CALLBACK SpinnerKeysProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
   if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
   if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, SpinnerKeysProc, id);
+  LRESULT result = 0;
+  if (HandleFocusRectMessage(upDown, message, wParam, lParam, result)) return result;
   return DefSubclassProc(upDown, message, wParam, lParam);
 }
 
