@@ -8,6 +8,7 @@ packages=(
   wine wine64 fonts-wine                        # running the Windows programs
   xvfb x11-utils imagemagick                    # a display for them, and screenshots
   nsis                                          # the installer
+  python3                                       # the benchmark under Wine (bench/run-real.sh)
 )
 
 missing=()

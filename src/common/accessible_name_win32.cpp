@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/lazy_library_win32.h"
 #include "common/window_boundary_win32.h"
 
 namespace worldial {
@@ -13,38 +14,24 @@ namespace {
 
 constexpr UINT_PTR kNameSubclassId = 1;
 
-using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-using SysAllocStringLenFn = BSTR(WINAPI*)(const OLECHAR*, UINT);
-using CoInitializeExFn = HRESULT(WINAPI*)(void*, DWORD);
-
 struct Oleacc {
-  CreateStdAccessibleObjectFn createStandard = nullptr;
-  LresultFromObjectFn resultFromObject = nullptr;
-  SysAllocStringLenFn allocString = nullptr;  // from the automation library oleacc itself needs
-  CoInitializeExFn initializeCom = nullptr;    // and from COM, which hands the answer over
+  decltype(CreateStdAccessibleObject)* createStandard = nullptr;
+  decltype(LresultFromObject)* resultFromObject = nullptr;
+  decltype(SysAllocStringLen)* allocString = nullptr;  // from the automation library oleacc itself needs
+  decltype(CoInitializeEx)* initializeCom = nullptr;   // and from COM, which hands the answer over
 };
 
-template <typename Function>
-Function Entry(HMODULE module, const char* name) {
-  // Through the one function type that matches every other, as GetProcAddress has no better.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-// Loaded from the system folder on first use and kept for the process; nothing when it is missing.
+// Mapped on first use and kept for the process; nothing when any part is missing.
 const Oleacc* LoadOleacc() {
   static const Oleacc entries = [] {
+    static LazyLibrary accessibility(L"oleacc.dll");
+    static LazyLibrary automation(L"oleaut32.dll");
+    static LazyLibrary com(L"ole32.dll");
     Oleacc loaded;
-    if (HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-      loaded.createStandard = Entry<CreateStdAccessibleObjectFn>(module, "CreateStdAccessibleObject");
-      loaded.resultFromObject = Entry<LresultFromObjectFn>(module, "LresultFromObject");
-    }
-    if (HMODULE module = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-      loaded.allocString = Entry<SysAllocStringLenFn>(module, "SysAllocStringLen");
-    }
-    if (HMODULE module = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-      loaded.initializeCom = Entry<CoInitializeExFn>(module, "CoInitializeEx");
-    }
+    loaded.createStandard = accessibility.Find<decltype(CreateStdAccessibleObject)>("CreateStdAccessibleObject");
+    loaded.resultFromObject = accessibility.Find<decltype(LresultFromObject)>("LresultFromObject");
+    loaded.allocString = automation.Find<decltype(SysAllocStringLen)>("SysAllocStringLen");
+    loaded.initializeCom = com.Find<decltype(CoInitializeEx)>("CoInitializeEx");
     return loaded;
   }();
   const bool complete =
@@ -68,7 +55,7 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // object's answer.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* standard, std::wstring name, SysAllocStringLenFn allocString)
+  NamedAccessible(IAccessible* standard, std::wstring name, decltype(SysAllocStringLen)* allocString)
       : standard_(standard), name_(std::move(name)), allocString_(allocString) {}
   NamedAccessible(const NamedAccessible&) = delete;
   NamedAccessible& operator=(const NamedAccessible&) = delete;
@@ -163,7 +150,7 @@ class NamedAccessible final : public IAccessible {
 
   IAccessible* standard_;  // one reference, ours
   std::wstring name_;
-  SysAllocStringLenFn allocString_;
+  decltype(SysAllocStringLen)* allocString_;
   LONG references_ = 1;
 };
 
