@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "common/unique_handle_win32.h"
 #include "common/window_base_win32.h"
 #include "pane/display_control.h"
@@ -24,6 +26,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
+  void NameControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   HWND Control(int id) const { return GetDlgItem(Handle(), id); }
@@ -32,6 +35,8 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   UniqueFont font_;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
+  // The title the accessible names were made from.
+  std::wstring namedTitle_;
 };
 
 }  // namespace worldial
