@@ -54,6 +54,9 @@ struct GdiObjectDeleter {
 struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
+struct MenuDeleter {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
@@ -63,5 +66,6 @@ using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
+using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 
 }  // namespace worldial

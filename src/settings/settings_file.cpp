@@ -24,4 +24,12 @@ bool SettingsFile::WriteKey(const std::wstring& key, const std::wstring& value) 
   return files_.ReplaceAll(path_, EncodeSettingsFileText(document.Text(), codec_));
 }
 
+bool SettingsFile::DeleteKey(const std::wstring& key) {
+  const auto bytes = files_.ReadAll(path_);
+  if (!bytes) return true;
+  WdsDocument document(DecodeSettingsFileText(*bytes, codec_));
+  if (!document.DeleteKey(kSection, key)) return true;
+  return files_.ReplaceAll(path_, EncodeSettingsFileText(document.Text(), codec_));
+}
+
 }  // namespace worldial

@@ -19,6 +19,8 @@ class SettingsFile {
   // Reads, changes and replaces the whole file for this one key, as the system's profile
   // functions do, so that every finished key is on disk; false when the file cannot be written.
   bool WriteKey(const std::wstring& key, const std::wstring& value);
+  // Removes the key; a file without it is left untouched. False when the file cannot be written.
+  bool DeleteKey(const std::wstring& key);
 
  private:
   std::wstring path_;

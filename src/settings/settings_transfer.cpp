@@ -107,6 +107,10 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
       (owner.Pane(i).*field.write)(*value);
     }
   }
+  // The zones come last and may be missing: a file without them holds fixed offsets.
+  for (int i = 0; i < owner.PaneCount(); ++i) {
+    owner.Pane(i).SetTimeZoneProp(file.ReadKey(keys::TimeZone(i)).value_or(defaults::kTimeZone));
+  }
   busy.Release();
   owner.SaveNow();
 }
@@ -115,13 +119,22 @@ void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path
   SettingsFile file(path, codec_, files_);
   BusyPointer busy(owner);
   // A key that cannot be written is reported and the export goes on with the next one.
-  const auto write = [&](const std::wstring& key, const std::wstring& value) {
-    if (file.WriteKey(key, value)) return;
+  const auto reportFailed = [&](bool written) {
+    if (written) return;
     busy.Release();
     prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);
   };
+  const auto write = [&](const std::wstring& key, const std::wstring& value) {
+    reportFailed(file.WriteKey(key, value));
+  };
   for (const PaneField& field : kPaneFields) {
     for (int i = 0; i < owner.PaneCount(); ++i) write(field.key(i), (owner.Pane(i).*field.read)());
+  }
+  // Only a pane that follows a zone has the key, so that a file of fixed offsets stays as it was;
+  // a key left from an earlier export must not bring back a zone the pane no longer follows.
+  for (int i = 0; i < owner.PaneCount(); ++i) {
+    const std::wstring& zone = owner.Pane(i).TimeZoneProp();
+    reportFailed(zone.empty() ? file.DeleteKey(keys::TimeZone(i)) : file.WriteKey(keys::TimeZone(i), zone));
   }
   write(kTotalPanels, std::to_wstring(owner.PaneCount()));
 }
