@@ -71,12 +71,17 @@ void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
   SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<INT_PTR>(lowest)), highest);
 }
 
+// A menu asked for from the keyboard comes without a place: both coordinates are -1.
+bool FromKeyboard(LPARAM screenPoint) { return GET_X_LPARAM(screenPoint) == -1 && GET_Y_LPARAM(screenPoint) == -1; }
+
 // A box shows its own edit menu on a right-click, but Shift+F10 and the menu key open the pane's.
 LRESULT CALLBACK MenuKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
   return AtBoundary(
       L"DisplayControl", L"ContextMenu",
       [&] {
-        if (message == WM_CONTEXTMENU && lParam == -1) return SendMessageW(GetParent(edit), message, wParam, lParam);
+        if (message == WM_CONTEXTMENU && FromKeyboard(lParam)) {
+          return SendMessageW(GetParent(edit), message, wParam, lParam);
+        }
         if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, MenuKeyProc, id);
         return DefSubclassProc(edit, message, wParam, lParam);
       },
@@ -147,7 +152,7 @@ void PaneWindow::ShowFollowing(bool following) {
 void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
   if (!menuHandler_) return;
   POINT at{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
-  if (screenPoint == -1) {
+  if (FromKeyboard(screenPoint)) {
     // From the keyboard: below the box that has the focus, or at the pane's corner.
     RECT box{};
     HWND focus = GetFocus();
