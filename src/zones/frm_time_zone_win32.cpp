@@ -49,6 +49,8 @@ class FrmTimeZone final : public ModalDialog {
     frame.caption = L"Time Zone";
     frame.clientWidthTwips = 6600;
     frame.clientHeightTwips = 5070;
+    // Taller than the main window: centred over it, the dialog could reach above the screen.
+    frame.placement = DialogPlacement::CentreOfScreen;
     return frame;
   }
 
