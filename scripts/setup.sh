@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ googletest              # native build and unit tests
+  clang-14 libclang-rt-14-dev                   # fuzz targets (libFuzzer, sanitizers)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # Windows build
   wine wine64 fonts-wine                        # running the Windows programs
   xvfb x11-utils imagemagick                    # a display for them, and screenshots
   nsis                                          # the installer
+  python3                                       # the benchmark under Wine (bench/run-real.sh)
 )
 
 missing=()

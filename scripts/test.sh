@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Worldial and runs every test: the core's unit tests natively (with sanitizers), then the
-# same unit tests, the Win32 tests and the end-to-end tests under Wine on a private Xvfb display.
+# Builds Worldial and runs every test: the core's unit tests natively (with sanitizers), a short run
+# of each fuzz target, then the same unit tests, the Win32 tests and the end-to-end tests under Wine
+# on a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,6 +13,11 @@ echo "== Native build and unit tests (ASan, UBSan)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs" || status=1
+
+echo "== Fuzz targets of the core, a short bounded run each (clang, ASan, UBSan)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs" || status=1
 
 echo "== Windows build"
 cmake --preset windows >/dev/null

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "common/dpi_win32.h"
+#include "common/lazy_library_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/window_boundary_win32.h"
 
@@ -97,7 +98,9 @@ LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, L
 }
 
 void OpenLink(HWND owner, const std::wstring& target) {
-  ShellExecuteW(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  if (auto* execute = ShellLibrary().Find<decltype(ShellExecuteW)>("ShellExecuteW")) {
+    execute(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
 }
 
 }  // namespace worldial

@@ -57,15 +57,25 @@ struct IconDeleter {
 struct MenuDeleter {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
+struct ModuleDeleter {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+struct FindHandleDeleter {
+  void operator()(HANDLE search) const {
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  }
 };
 
 using UniqueHKey = UniqueHandle<HKEY, HKeyDeleter>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
 using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
+using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
+using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 
 }  // namespace worldial

@@ -1,8 +1,8 @@
 #include "common/user_prompts_win32.h"
 
-#include <commdlg.h>
-
 #include <vector>
+
+#include "common/file_dialog_win32.h"
 
 namespace worldial {
 namespace {
@@ -51,8 +51,7 @@ std::optional<std::wstring> WindowPrompts::AskFile(bool save, const std::wstring
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = static_cast<DWORD>(name.size());
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-  if (!chosen) return std::nullopt;
+  if (!ShowFileDialog(save ? FileDialog::Save : FileDialog::Open, dialog)) return std::nullopt;
   lastFileName_ = name.data();
   return lastFileName_;
 }

@@ -1,11 +1,10 @@
 #include "errors/log_file_win32.h"
 
-#include <commdlg.h>
-
 #include <cstdint>
 #include <string>
 
 #include "common/app_identity_win32.h"
+#include "common/file_dialog_win32.h"
 #include "common/unique_handle_win32.h"
 #include "errors/error_log.h"
 
@@ -42,7 +41,7 @@ std::optional<std::wstring> AskLogFileName(HWND owner) {
   dialog.nMaxFileTitle = kMaxPathLen;
   dialog.lpstrInitialDir = folder.c_str();
   dialog.lpstrTitle = L"Save Error Log...";
-  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  if (!ShowFileDialog(FileDialog::Save, dialog)) return std::nullopt;
   return std::wstring(fileName.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include "common/app_identity_win32.h"
 #include "common/control_table_win32.h"
 #include "common/dpi_win32.h"
+#include "common/lazy_library_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
@@ -47,6 +48,12 @@ TrayMouseEvent TrayEvent(UINT mouseMessage) {
   if (mouseMessage == WM_LBUTTONDBLCLK) return TrayMouseEvent::DoubleClick;
   if (mouseMessage == WM_RBUTTONUP) return TrayMouseEvent::RightButtonUp;
   return TrayMouseEvent::Other;
+}
+
+// Shell_NotifyIconW from shell32, loaded the first time the tray is used.
+bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
+  auto* notify = ShellLibrary().Find<decltype(Shell_NotifyIconW)>("Shell_NotifyIconW");
+  return notify && notify(message, &data);
 }
 
 UniqueIcon LoadIconSized(int id, int size) {
@@ -332,7 +339,7 @@ bool MainWindow::TrayAdd() {
   const std::wstring tip =
       std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." + std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
-  return Shell_NotifyIconW(NIM_ADD, &trayIconData_) != FALSE;
+  return NotifyIcon(NIM_ADD, trayIconData_);
 }
 
 void MainWindow::TrayRemove() {
@@ -340,7 +347,7 @@ void MainWindow::TrayRemove() {
   remove.cbSize = sizeof(remove);
   remove.hWnd = Handle();
   remove.uID = kTrayIconId;
-  Shell_NotifyIconW(NIM_DELETE, &remove);
+  NotifyIcon(NIM_DELETE, remove);
 }
 
 void MainWindow::ShowFileMenuAsPopup() {
@@ -369,7 +376,7 @@ void MainWindow::OpenHelp() {
         PromptIcon::Warning);
     return;
   }
-  ShellExecuteW(Handle(), L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenLink(Handle(), page);
 }
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }

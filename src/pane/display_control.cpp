@@ -8,6 +8,7 @@
 
 #include "common/app_error.h"
 #include "common/number_conversion.h"
+#include "common/text_limit.h"
 
 namespace worldial {
 namespace {
@@ -127,7 +128,7 @@ bool DisplayControl::AcceptsHourPaste(std::wstring_view text) { return AcceptsPa
 bool DisplayControl::AcceptsMinutePaste(std::wstring_view text) { return AcceptsPaste(text, IsMinute); }
 
 void DisplayControl::WriteTitle(const std::wstring& text) {
-  std::wstring title = text.substr(0, kTitleLimit);
+  std::wstring title(CutToLimit(text, kTitleLimit));
   if (!FirstWrite(titleWritten_) && title == title_) return;
   title_ = std::move(title);
   changed_ = true;
@@ -135,7 +136,7 @@ void DisplayControl::WriteTitle(const std::wstring& text) {
 }
 
 void DisplayControl::WriteHourText(const std::wstring& text) {
-  std::wstring hourText = text.substr(0, kHourTextLimit);
+  std::wstring hourText(CutToLimit(text, kHourTextLimit));
   const bool first = FirstWrite(hourWritten_);
   if (!first && hourText == hourText_) return;
   hourText_ = std::move(hourText);
@@ -144,8 +145,9 @@ void DisplayControl::WriteHourText(const std::wstring& text) {
 }
 
 void DisplayControl::WriteMinuteText(const std::wstring& text) {
-  if (!FirstWrite(minuteWritten_) && text == minuteText_) return;
-  minuteText_ = text;
+  std::wstring minuteText(CutToLimit(text, kMinuteTextLimit));
+  if (!FirstWrite(minuteWritten_) && minuteText == minuteText_) return;
+  minuteText_ = std::move(minuteText);
   changed_ = true;
   MinTextChange();
 }

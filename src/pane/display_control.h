@@ -31,6 +31,9 @@ class DisplayControl {
  public:
   static constexpr std::size_t kTitleLimit = 45;
   static constexpr std::size_t kHourTextLimit = 3;
+  // The minute box takes any number of digits, but a text far longer than any number it accepts
+  // can only overflow (or be no number): cutting it there keeps that outcome and keeps the box fast.
+  static constexpr std::size_t kMinuteTextLimit = 255;
   static constexpr int16_t kHourMin = -24, kHourMax = 24;
   static constexpr int16_t kMinuteMin = 0, kMinuteMax = 59;
 

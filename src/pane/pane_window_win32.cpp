@@ -114,7 +114,7 @@ PaneWindow::~PaneWindow() {
 void PaneWindow::SetUpControls() {
   SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
   SendMessageW(Control(pane_ids::kHrText), EM_LIMITTEXT, DisplayControl::kHourTextLimit, 0);
-  SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, 0, 0);  // 0: as long as the control allows
+  SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, DisplayControl::kMinuteTextLimit, 0);
   FilterOffsetEdit(Control(pane_ids::kHrText), OffsetBox::Hour);
   FilterOffsetEdit(Control(pane_ids::kMinText), OffsetBox::Minute);
   for (const int box : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText}) {

@@ -30,12 +30,51 @@ bool WriteWhole(HANDLE file, const std::string& bytes) {
   return FlushFileBuffers(file) != 0;
 }
 
+// Temporary files are named <target>.<process id>-<attempt>.tmp.
+std::wstring TemporaryName(const std::wstring& target, DWORD processId, int attempt) {
+  return target + L"." + std::to_wstring(processId) + L"-" + std::to_wstring(attempt) + L".tmp";
+}
+
+bool ProcessRuns(DWORD processId) {
+  const UniqueKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+  return process && WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+// The process id in the name of one of our temporary files for `prefix` (<target>.), or 0.
+DWORD TemporaryOwner(const std::wstring& name, const std::wstring& prefix) {
+  if (!name.starts_with(prefix) || !name.ends_with(L".tmp")) return 0;
+  const std::wstring middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const std::size_t dash = middle.find(L'-');
+  const auto digits = [](const std::wstring& text) {
+    return !text.empty() && text.size() <= 10 && text.find_first_not_of(L"0123456789") == std::wstring::npos;
+  };
+  if (dash == std::wstring::npos || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
+  return static_cast<DWORD>(std::stoull(middle.substr(0, dash)));
+}
+
+// A process killed while it replaced the target left its temporary file behind: remove those whose
+// process no longer runs (another running copy may be writing its own just now).
+void RemoveStaleTemporaries(const std::wstring& target) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+  const std::wstring prefix = target.substr(folder.size()) + L".";
+  WIN32_FIND_DATAW found{};
+  const UniqueFindHandle search(FindFirstFileW((target + L".*-*.tmp").c_str(), &found));
+  if (!search || search.get() == INVALID_HANDLE_VALUE) return;
+  do {
+    const DWORD owner = TemporaryOwner(found.cFileName, prefix);
+    if (owner != 0 && owner != GetCurrentProcessId() && !ProcessRuns(owner)) {
+      DeleteFileW((folder + found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search.get(), &found));
+}
+
 // A file of its own beside the target, deleted again unless it has been moved onto the target.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::wstring& target) {
     for (int attempt = 0; attempt < 100 && !handle_; ++attempt) {
-      path_ = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+      path_ = TemporaryName(target, GetCurrentProcessId(), attempt);
       handle_ = OpenFile(path_, GENERIC_WRITE, 0, CREATE_NEW);
       if (!handle_ && GetLastError() != ERROR_FILE_EXISTS) break;
     }
@@ -94,6 +133,7 @@ bool Win32SettingsFileSystem::ReplaceAll(const std::wstring& path, const std::st
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
     return false;
   }
+  RemoveStaleTemporaries(path);
   TemporaryFile temporary(path);
   return temporary.Write(bytes) && temporary.MoveOnto(path);
 }

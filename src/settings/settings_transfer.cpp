@@ -81,7 +81,8 @@ bool SettingsTransfer::ConfirmImport() {
 }
 
 void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {
-  const SettingsFile file(path, codec_, files_);
+  SettingsFile file(path, codec_, files_);
+  file.Load();
   const auto readError = [&] { prompts_.ShowMessage(L"Error reading from file.", kAppTitle, PromptIcon::Warning); };
 
   // A count that is no number, too large, or one the window cannot show is as unusable as a
@@ -92,7 +93,14 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
     readError();
     return;
   }
-  owner.SetPaneCount(count.value);
+  try {
+    owner.SetPaneCount(count.value);
+  } catch (const AppError&) {
+    // Once the panes are laid out, what can still fail is re-applying the stored translucency
+    // (a stored value that is no number): the window stays opaque, and the panes must still get
+    // the file's keys, or the new count would be stored with none of them.
+    if (owner.PaneCount() != count.value) throw;
+  }
 
   BusyPointer busy(owner);
   for (const PaneField& field : kPaneFields) {
@@ -116,27 +124,29 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
 }
 
 void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path) {
-  SettingsFile file(path, codec_, files_);
   BusyPointer busy(owner);
-  // A key that cannot be written is reported and the export goes on with the next one.
-  const auto reportFailed = [&](bool written) {
-    if (written) return;
-    busy.Release();
-    prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);
-  };
-  const auto write = [&](const std::wstring& key, const std::wstring& value) {
-    reportFailed(file.WriteKey(key, value));
-  };
+  SettingsKeyValues values;
   for (const PaneField& field : kPaneFields) {
-    for (int i = 0; i < owner.PaneCount(); ++i) write(field.key(i), (owner.Pane(i).*field.read)());
+    for (int i = 0; i < owner.PaneCount(); ++i) values.emplace_back(field.key(i), (owner.Pane(i).*field.read)());
   }
   // Only a pane that follows a zone has the key, so that a file of fixed offsets stays as it was;
   // a key left from an earlier export must not bring back a zone the pane no longer follows.
+  std::vector<std::wstring> fixed;
   for (int i = 0; i < owner.PaneCount(); ++i) {
     const std::wstring& zone = owner.Pane(i).TimeZoneProp();
-    reportFailed(zone.empty() ? file.DeleteKey(keys::TimeZone(i)) : file.WriteKey(keys::TimeZone(i), zone));
+    if (zone.empty()) {
+      fixed.push_back(keys::TimeZone(i));
+    } else {
+      values.emplace_back(keys::TimeZone(i), zone);
+    }
   }
-  write(kTotalPanels, std::to_wstring(owner.PaneCount()));
+  values.emplace_back(kTotalPanels, std::to_wstring(owner.PaneCount()));
+  // The file is replaced once, whole; when that fails, every key is one that could not be written.
+  if (SettingsFile(path, codec_, files_).WriteKeys(values, fixed)) return;
+  busy.Release();
+  for (std::size_t key = 0; key < values.size(); ++key) {
+    prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);
+  }
 }
 
 }  // namespace worldial

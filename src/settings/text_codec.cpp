@@ -1,20 +1,18 @@
 #include "settings/text_codec.h"
 
 #include <string_view>
-#include <type_traits>
+
+#include "common/text_limit.h"
 
 namespace worldial {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+static_assert(kByteOrderMark.size() == kUtf8ByteOrderMarkLength);
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr bool kWideIsUtf16 = sizeof(wchar_t) == 2;
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
-char32_t CodeUnit(wchar_t c) { return static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(c)); }
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -119,12 +117,15 @@ std::wstring utf8::Decode(const std::string& bytes) {
 }
 
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec) {
-  if (auto system = codec.EncodeSystem(text)) return std::move(*system);
+  // Code-page bytes that happen to begin like the mark would be read back as UTF-8.
+  if (auto system = codec.EncodeSystem(text); system && !HasUtf8ByteOrderMark(*system)) return std::move(*system);
   return std::string(kByteOrderMark) + utf8::Encode(text);
 }
 
+bool HasUtf8ByteOrderMark(std::string_view bytes) { return bytes.starts_with(kByteOrderMark); }
+
 std::wstring DecodeSettingsFileText(const std::string& bytes, const TextCodec& codec) {
-  if (bytes.starts_with(kByteOrderMark)) return utf8::Decode(bytes.substr(kByteOrderMark.size()));
+  if (HasUtf8ByteOrderMark(bytes)) return utf8::Decode(bytes.substr(kByteOrderMark.size()));
   return codec.DecodeSystem(bytes);
 }
 

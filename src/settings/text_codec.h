@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace worldial {
 
@@ -20,6 +21,9 @@ class TextCodec {
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec);
 // UTF-8 when the bytes start with a byte-order mark, else the code page (files of every version).
 std::wstring DecodeSettingsFileText(const std::string& bytes, const TextCodec& codec);
+// Whether the bytes start with UTF-8's byte-order mark, and its length.
+bool HasUtf8ByteOrderMark(std::string_view bytes);
+inline constexpr std::size_t kUtf8ByteOrderMarkLength = 3;
 
 namespace utf8 {
 // UTF-8 coding of the program's wide text (UTF-16 or UTF-32, as wchar_t is); anything that is

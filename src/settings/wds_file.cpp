@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text_limit.h"
+
 namespace worldial {
 namespace {
 
@@ -63,10 +65,14 @@ std::wstring WdsDocument::Text() const {
   return text;
 }
 
+bool WdsDocument::IsHeaderOf(std::wstring_view line, std::wstring_view section) {
+  const auto name = SectionName(line);
+  return name && SameName(*name, section);
+}
+
 std::optional<WdsDocument::SectionRange> WdsDocument::FindSection(std::wstring_view section) const {
   for (std::size_t header = 0; header < lines_.size(); ++header) {
-    const auto name = SectionName(lines_[header]);
-    if (!name || !SameName(*name, section)) continue;
+    if (!IsHeaderOf(lines_[header], section)) continue;
     std::size_t end = header + 1;
     while (end < lines_.size() && !SectionName(lines_[end])) ++end;
     return SectionRange{header, end};
@@ -87,7 +93,9 @@ std::optional<std::wstring> WdsDocument::ReadKey(std::wstring_view section, std:
   if (!range) return std::nullopt;
   const auto line = FindKey(*range, key);
   if (!line) return std::nullopt;
-  const std::wstring_view value = Trim(ParseKeyLine(lines_[*line])->value.substr(0, kValueLimit), L" ");
+  // The value ends at a NUL, as a C string read from the file would.
+  std::wstring_view value = ParseKeyLine(lines_[*line])->value;
+  value = Trim(CutToLimit(value.substr(0, value.find(L'\0')), kValueLimit), L" ");
   if (value.empty()) return std::nullopt;
   return std::wstring(value);
 }

@@ -21,8 +21,12 @@ class WdsDocument {
   // Every line ended by CR LF.
   std::wstring Text() const;
 
+  // Whether the line is the header of that section ("[name]", case and surrounding blanks aside).
+  static bool IsHeaderOf(std::wstring_view line, std::wstring_view section);
+
   // Section and key compare regardless of case; the first of duplicate sections or keys wins.
-  // The value is everything after the first "=", cut to 49 characters and then stripped of
+  // The value is everything after the first "=" up to a NUL, cut to 49 characters (never inside a
+  // surrogate pair) and then stripped of
   // surrounding spaces; nullopt when the key is missing or its value empty.
   std::optional<std::wstring> ReadKey(std::wstring_view section, std::wstring_view key) const;
 

@@ -148,7 +148,7 @@ TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
   HWND save = WaitForFileDialog(worldial.Id());
   ASSERT_TRUE(save);
   ASSERT_TRUE(ChooseFile(save, exported));
-  // The file is written key by key: the whole of it has the final size.
+  // The file is replaced whole: once it has the final size, it is the export.
   const std::string expected = WdsText(shown);
   ASSERT_TRUE(WaitUntil([&] { return FileSize(exported) == static_cast<long long>(expected.size()); }))
       << ReadFileBytes(exported);

@@ -1,6 +1,10 @@
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
@@ -24,6 +28,21 @@ class StartupAndPanes : public ::testing::Test {
   static bool Contains(const std::vector<std::wstring>& texts, const std::wstring& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
+  // The lower-case names of the DLLs mapped into a process.
+  static std::vector<std::wstring> LoadedModules(DWORD processId) {
+    std::vector<std::wstring> names;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof(module);
+    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module)) {
+      std::wstring name = module.szModule;
+      std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return std::towlower(c); });
+      names.push_back(name);
+    }
+    CloseHandle(snapshot);
+    return names;
+  }
 };
 
 TEST_F(StartupAndPanes, EmptyStoreStartsWithSixDefaultPanes) {
@@ -41,6 +60,17 @@ TEST_F(StartupAndPanes, EmptyStoreStartsWithSixDefaultPanes) {
   EXPECT_EQ(ClientWidth(main), MulDiv(3 * 2400 - 90, 96, 1440));
   // The local time frame shows the time of day.
   EXPECT_TRUE(WaitUntil([&] { return !WindowText(GetDlgItem(main, 91)).empty(); }));
+}
+
+TEST_F(StartupAndPanes, FileDialogsAndTheShellAreMappedOnlyWhenUsed) {
+  WorldialProcess worldial;
+  HWND main = worldial.Main();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(WaitUntil([&] { return !WindowText(GetDlgItem(main, 91)).empty(); }));
+  const auto modules = LoadedModules(worldial.Id());
+  ASSERT_TRUE(Contains(modules, L"user32.dll"));
+  EXPECT_FALSE(Contains(modules, L"comdlg32.dll"));
+  EXPECT_FALSE(Contains(modules, L"shell32.dll"));
 }
 
 TEST_F(StartupAndPanes, TypedOffsetsShowInThePaneAtTheNextTick) {

@@ -73,6 +73,26 @@ TEST(SetPaneCount, ReappliesTheStoredTranslucency) {
   EXPECT_FALSE(f.view.alpha.has_value());
 }
 
+// A stored Translucent that is no number was continued past at start-up; it makes SetPaneCount fail
+// after the new panes are laid out. An import must still bring every pane key of the file.
+TEST(SetPaneCount, ImportIsWholeWhenReapplyingAStoredTranslucencyFails) {
+  Form1Fixture f;
+  f.store.SaveSetting(L"NumPanes", L"2");
+  f.store.SaveSetting(L"Translucent", L"abc");
+  f.errors.choice = kChoiceIgnore;
+  f.form.Load(L"");
+  ASSERT_EQ(f.errors.reports.size(), 1u);
+  f.files.Put(L"three.wds",
+              "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=3\r\nMinuteStore0=10\r\nMinuteStore1=20\r\n"
+              "MinuteStore2=30\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTotalPanels=3\r\n");
+  f.form.ImportSettingsFrom(L"three.wds");
+  EXPECT_TRUE(f.prompts.shown.empty());
+  EXPECT_EQ(f.Titles(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+  EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), L"3");
+  EXPECT_EQ(f.store.GetSetting(L"MinuteStore2", L""), L"30");
+  EXPECT_EQ(f.view.title, L"Worldial");
+}
+
 TEST(SetPaneCount, RefusesACountBelowOneBeforeChangingAnything) {
   Loaded f;
   EXPECT_THROW(f.form.SetPaneCount(0), AppError);

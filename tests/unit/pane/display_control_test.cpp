@@ -197,6 +197,12 @@ TEST(DisplayControl, MinuteTextWriteIsTakenWhole) {
   EXPECT_EQ(rig.pane.MinTextProp(), longText);
   ASSERT_EQ(rig.reporter.reports.size(), 1u);
   EXPECT_EQ(rig.reporter.reports[0].number, kErrorOverflow);
+
+  // A megabyte of digits (a stored or imported text) is bounded and still overflows, once.
+  rig.pane.SetMinTextProp(std::wstring(1'000'000, L'7'));
+  EXPECT_EQ(rig.pane.MinTextProp(), std::wstring(255, L'7'));
+  ASSERT_EQ(rig.reporter.reports.size(), 2u);
+  EXPECT_EQ(rig.reporter.reports[1].number, kErrorOverflow);
 }
 
 // A failure of the host inside a change rule is reported under that rule's name; Ignore goes on.
@@ -222,6 +228,11 @@ TEST(DisplayControl, TitleIsCutToFortyFiveCharacters) {
   rig.pane.ZoneTitleTyped(L"Tokyo");
   EXPECT_EQ(rig.pane.ZoneTitleProp(), L"Tokyo");
   EXPECT_TRUE(rig.reporter.reports.empty());
+
+  // An emoji (a surrogate pair) across the limit is left out whole, never cut in half.
+  const std::wstring earth{static_cast<wchar_t>(0xD83C), static_cast<wchar_t>(0xDF0D)};
+  rig.pane.SetZoneTitleProp(std::wstring(44, L'x') + earth);
+  EXPECT_EQ(rig.pane.ZoneTitleProp(), std::wstring(44, L'x'));
 }
 
 TEST(DisplayControl, EveryTextChangeCallsAutoSaveMsgOnFirst) {

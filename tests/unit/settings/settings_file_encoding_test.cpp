@@ -50,31 +50,56 @@ class SettingsFileEncoding : public testing::Test {
   Latin1TextCodec codec_;
   MemorySettingsFileSystem files_;
   SettingsFile file_{path_, codec_, files_};
+
+  std::optional<std::wstring> Read(const std::wstring& key) {
+    file_.Load();
+    return file_.ReadKey(key);
+  }
+  bool Write(const std::wstring& key, const std::wstring& value) { return file_.WriteKeys({{key, value}}); }
 };
 
 // A file of an older version (code page, no mark) keeps its form until a title needs more.
 TEST_F(SettingsFileEncoding, OlderFilesStayInTheCodePageUntilATitleDoesNotFit) {
   files_.Put(path_, "; M\xFCnchen\r\n[Worldial]\r\nZoneTitle0=M\xFCnchen\r\n");
-  EXPECT_EQ(file_.ReadKey(L"ZoneTitle0"), L"M\u00FCnchen");
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen");
 
-  ASSERT_TRUE(file_.WriteKey(L"TotalPanels", L"2"));
+  ASSERT_TRUE(Write(L"TotalPanels", L"2"));
   EXPECT_EQ(files_.Files().at(path_), "; M\xFCnchen\r\n[Worldial]\r\nZoneTitle0=M\xFCnchen\r\nTotalPanels=2\r\n");
 
-  ASSERT_TRUE(file_.WriteKey(L"ZoneTitle1", kTokyo + kEarth));
+  ASSERT_TRUE(Write(L"ZoneTitle1", kTokyo + kEarth));
   EXPECT_EQ(files_.Files().at(path_), kBom +
                                           "; M\xC3\xBCnchen\r\n[Worldial]\r\nZoneTitle0=M\xC3\xBCnchen\r\n"
                                           "TotalPanels=2\r\nZoneTitle1=\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x8C\x8D\r\n");
-  EXPECT_EQ(file_.ReadKey(L"ZoneTitle0"), L"M\u00FCnchen");
-  EXPECT_EQ(file_.ReadKey(L"ZoneTitle1"), kTokyo + kEarth);
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen");
+  EXPECT_EQ(Read(L"ZoneTitle1"), kTokyo + kEarth);
+}
+
+// A text that starts with the characters of the mark's bytes in the code page must not be written
+// as those bytes, or it would read back as UTF-8.
+TEST_F(SettingsFileEncoding, TextBeginningLikeTheMarkIsWrittenAsUtf8) {
+  files_.Put(path_, kBom + "\xC3\xAF\xC2\xBB\xC2\xBF;\r\n[Worldial]\r\nZoneTitle0=M\xC3\xBCnchen\r\n");
+  ASSERT_TRUE(Write(L"TotalPanels", L"1"));
+  EXPECT_EQ(files_.Files().at(path_).substr(0, 9), kBom + "\xC3\xAF\xC2\xBB\xC2\xBF");
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen");
+}
+
+// Reading once keeps only the first section of that name, lines cut to a bound, NUL bytes and all.
+TEST_F(SettingsFileEncoding, ReadingOnceTakesTheFirstSectionOfAnyFile) {
+  using namespace std::string_literals;
+  files_.Put(path_, "\0\0\0\r\nTotalPanels=9\r\n[worldial]\r\nZoneTitle0=To\0kyo\r\nHourStore0="s +
+                        std::string(100'000, '7') + "\r\n[Other]\r\nTotalPanels=8\r\n[Worldial]\r\nTotalPanels=2\r\n");
+  EXPECT_EQ(Read(L"ZoneTitle0"), L"To");
+  EXPECT_EQ(Read(L"HourStore0"), std::wstring(49, L'7'));
+  EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
 }
 
 TEST_F(SettingsFileEncoding, MissingOrReadOnlyFiles) {
-  EXPECT_EQ(file_.ReadKey(L"TotalPanels"), std::nullopt);
-  ASSERT_TRUE(file_.WriteKey(L"TotalPanels", L"1"));
+  EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
+  ASSERT_TRUE(Write(L"TotalPanels", L"1"));
   EXPECT_EQ(files_.Files().at(path_), "[Worldial]\r\nTotalPanels=1\r\n");
   files_.SetReadOnly(path_);
-  EXPECT_FALSE(file_.WriteKey(L"TotalPanels", L"2"));
-  EXPECT_EQ(file_.ReadKey(L"TotalPanels"), L"1");
+  EXPECT_FALSE(Write(L"TotalPanels", L"2"));
+  EXPECT_EQ(Read(L"TotalPanels"), L"1");
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ TEST_F(SettingsTransferTest, ExportOfTwoPanesWritesExactlyTheEightLines) {
             "ZoneTitle1=Tokyo\r\n"
             "TotalPanels=2\r\n");
   EXPECT_EQ(journal_, (Journal{kSaveDialog, L"Busy", L"Normal"}));
+  EXPECT_EQ(files_.reads, 1);
+  EXPECT_EQ(files_.replacements, 1);
   // The store got the pane keys first and the title lost its unsaved mark.
   EXPECT_EQ(store_.Values(), (std::map<std::wstring, std::wstring>{{L"HourStore0", L"-5"},
                                                                     {L"HourStore1", L"9"},
@@ -207,6 +209,8 @@ TEST_F(SettingsTransferTest, ImportStoresEveryPaneKeyAndTheNewCount) {
   EXPECT_EQ(store_.Read(keys::kNumPanes), L"3");
   EXPECT_EQ(store_.Read(L"HourStore2"), L"-");
   EXPECT_EQ(store_.Read(L"ZoneTitle2"), L"C");
+  EXPECT_EQ(files_.reads, 1);  // once for the whole import, not once per key
+  EXPECT_EQ(files_.replacements, 0);
 }
 
 TEST_F(SettingsTransferTest, ExportOverALargerFileKeepsItsHigherKeys) {

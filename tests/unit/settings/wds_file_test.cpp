@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                  L"Worldial", L"ZoneTitle0", std::wstring(45, L'x')},
         ReadCase{"CutThenTrimHead", L"[Worldial]\r\nZoneTitle0=  " + std::wstring(48, L'x') + L"y\r\n", L"Worldial",
                  L"ZoneTitle0", std::wstring(47, L'x')},
+        ReadCase{"EndsAtANul", std::wstring(L"[Worldial]\r\nZoneTitle0=To\0kyo\r\n", 31), L"Worldial", L"ZoneTitle0",
+                 L"To"},
+        ReadCase{"CutBeforeASurrogatePair",
+                 L"[Worldial]\r\nZoneTitle0=" + std::wstring(48, L'x') + wchar_t(0xD83C) + wchar_t(0xDF0D) + L"\r\n",
+                 L"Worldial", L"ZoneTitle0", std::wstring(48, L'x')},
         ReadCase{"SpacesOnlyInsideTheCut", L"[Worldial]\r\nZoneTitle0=" + std::wstring(49, L' ') + L"x\r\n",
                  L"Worldial", L"ZoneTitle0", std::nullopt}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });

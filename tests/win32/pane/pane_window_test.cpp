@@ -135,7 +135,7 @@ TEST_F(PaneWindowTest, IsAHiddenChildLaidOutInTwips) {
   EXPECT_EQ(Text(Control(pane_ids::kMinLabel)), L"M:");
   EXPECT_EQ(SendMessageW(Control(pane_ids::kZoneTitle), EM_GETLIMITTEXT, 0, 0), 45);
   EXPECT_EQ(SendMessageW(Control(pane_ids::kHrText), EM_GETLIMITTEXT, 0, 0), 3);
-  EXPECT_GE(SendMessageW(Control(pane_ids::kMinText), EM_GETLIMITTEXT, 0, 0), 32767);
+  EXPECT_EQ(SendMessageW(Control(pane_ids::kMinText), EM_GETLIMITTEXT, 0, 0), 255);
 
   // Tab walks title, hour box, minute box and round again; nothing else takes the focus.
   EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kZoneTitle), FALSE), Control(pane_ids::kHrText));

@@ -95,6 +95,21 @@ TEST_F(SettingsFileSystemWin32, FailedReplacementKeepsTheOldFile) {
   EXPECT_EQ(Names(), (std::set<std::wstring>{L"busy.wds"}));
 }
 
+// A copy killed while it replaced the file left its temporary file: the next replacement removes it,
+// but not one of a copy that still runs, nor a file of another naming.
+TEST_F(SettingsFileSystemWin32, ReplacingRemovesStaleTemporariesOfItsOwnNaming) {
+  const std::wstring path = In(L"zones.wds");
+  // Process ids are multiples of four: 4294967291 names no process.
+  for (const wchar_t* name : {L"zones.wds.4294967291-0.tmp", L"zones.wds.4294967291-7.tmp", L"zones.wds.backup.tmp",
+                              L"other.wds.4294967291-0.tmp"}) {
+    ASSERT_TRUE(files_.ReplaceAll(In(name), "stale"));
+  }
+  const std::wstring running = L"zones.wds." + std::to_wstring(GetCurrentProcessId()) + L"-5.tmp";
+  ASSERT_TRUE(files_.ReplaceAll(In(running), "ours"));
+  ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\n"));
+  EXPECT_EQ(Names(), (std::set<std::wstring>{L"zones.wds", L"zones.wds.backup.tmp", L"other.wds.4294967291-0.tmp", running}));
+}
+
 // A bare file name means the current folder, never the Windows folder.
 TEST_F(SettingsFileSystemWin32, RelativePathsResolveAgainstTheCurrentFolder) {
   wchar_t previous[MAX_PATH + 1] = {};
@@ -128,8 +143,8 @@ TEST_F(SettingsFileSystemWin32, TitlesOfOtherScriptsSurviveOnDisk) {
   const SystemTextCodec codec;
   SettingsFile file(In(L"scripts.wds"), codec, files_);
   const std::wstring title = L"\u6771\u4EAC \u0100dana \u041C\u043E\u0441\u043A\u0432\u0430 \U0001F30D";
-  ASSERT_TRUE(file.WriteKey(L"ZoneTitle0", title));
-  ASSERT_TRUE(file.WriteKey(L"TotalPanels", L"1"));
+  ASSERT_TRUE(file.WriteKeys({{L"ZoneTitle0", title}, {L"TotalPanels", L"1"}}));
+  file.Load();
   EXPECT_EQ(file.ReadKey(L"ZoneTitle0"), title);
   EXPECT_EQ(file.ReadKey(L"TotalPanels"), L"1");
 }

@@ -1,0 +1,58 @@
+#include "reference_window_win32.h"
+
+#include "common/dpi_win32.h"
+#include "mainwindow/grid_geometry.h"
+#include "settings/settings_store.h"
+
+namespace worldial::bench {
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr UINT kClockInterval = 10;
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int RunReferenceWindow(const ReferenceWindow& reference) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = reference.className;
+  if (!RegisterClassExW(&windowClass)) return 1;
+  HWND window = CreateWindowExW(0, reference.className, reference.className, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, reference.menu, instance, nullptr);
+  if (!window) return 1;
+  const int dpi = WindowDpi(window);
+  const double width = grid::WindowWidth(kMaxPanes);
+  const SIZE outer = OuterSizeForClient(kWindowStyle, 0, reference.menu != nullptr, grid::ClientWidth(width),
+                                        grid::kClientHeight, dpi);
+  SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (reference.fill) reference.fill(window, dpi);
+  ShowWindow(window, SW_SHOW);
+  if (reference.clockTimer) SetTimer(window, 1, kClockInterval, nullptr);
+
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace worldial::bench

@@ -1,0 +1,89 @@
+// Reference program: Worldial's main window with its menu, the local time frame and twelve panes,
+// created once by Worldial's own pane window and filled once, with a 10 ms timer that does nothing.
+// What Worldial costs beyond this is the work of its clock and its rules.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/dpi_win32.h"
+#include "common/local_clock_win32.h"
+#include "common/modal_dialog_win32.h"
+#include "mainwindow/grid_geometry.h"
+#include "settings/settings_store.h"
+#include "pane/pane_window_win32.h"
+#include "reference_window_win32.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+using namespace worldial;
+
+// The local time label's control id, which the start-up probe reads as Worldial's.
+constexpr int kClockLabelId = 91;
+
+class IdleHost : public PaneHost {
+ public:
+  void AutoSaveMsgOn() override {}
+};
+
+class SilentErrors : public ErrorReporter {
+ public:
+  int32_t HandleError(int32_t, const std::wstring&, int16_t, const std::wstring&, const std::wstring&) override {
+    return kChoiceNone;
+  }
+  void EndProgramNow() override { ExitProcess(1); }
+};
+
+struct Content {
+  IdleHost host;
+  SilentErrors errors;
+  SystemClock clock;
+  UserLocaleFormats formats;
+  UniqueFont font;
+  UniqueFont boldFont;
+  std::vector<std::unique_ptr<DisplayControl>> models;
+  std::vector<std::unique_ptr<PaneWindow>> panes;
+
+  void Fill(HWND window, int dpi) {
+    font = CreateDialogFont(dpi);
+    boldFont = CreateDialogFont(dpi, true);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const double left = grid::FrameLeft(grid::WindowWidth(kMaxPanes));
+    HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                 window, reinterpret_cast<HMENU>(INT_PTR{kClockLabelId}), instance, nullptr);
+    HWND frame =
+        CreateWindowExW(0, L"BUTTON", L"Local System Time", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, 0,
+                        0, 0, window, nullptr, instance, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    SendMessageW(frame, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont.get()), FALSE);
+    PlaceInTwips(frame, {left, grid::kFrameTop, grid::kFrameWidth, 855}, dpi);
+    PlaceInTwips(label, {left + 480, grid::kFrameTop + 360, 1215, 375}, dpi);
+    SetWindowTextW(label, formats.LongTime(clock.Now()).c_str());
+    for (int i = 0; i < kMaxPanes; ++i) {
+      models.push_back(std::make_unique<DisplayControl>(host, errors, clock, formats));
+      models.back()->CallUpdate();
+      panes.push_back(std::make_unique<PaneWindow>(window, *models.back(), dpi));
+      HWND pane = panes.back()->Handle();
+      SetWindowPos(pane, nullptr, TwipsToPixels(grid::kColumnPitch * (i / 2), dpi),
+                   TwipsToPixels(i % 2 ? grid::kRowPitch : 0, dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ShowWindow(pane, SW_SHOWNA);
+    }
+  }
+};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&controls);
+  Content content;
+  // The window owns its menu and destroys it with itself.
+  HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
+  const int code = bench::RunReferenceWindow(
+      {L"WorldialBenchSameControls", menu, true, [&](HWND window, int dpi) { content.Fill(window, dpi); }});
+  content.panes.clear();
+  return code;
+}

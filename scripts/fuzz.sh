@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Long fuzzing runs of the core's libFuzzer targets.
+#   scripts/fuzz.sh [seconds per target] [target ...]   (default: 3600 s, every target)
+# Each target runs in parallel with the others; what it finds lands in build/fuzz/found/<target>,
+# and a failing input as build/fuzz/found/<target>/crash-*. The repository's seeds stay untouched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+seconds=${1:-3600}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(wds_file number_conversion pane command_line form1 zone_rule)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+pids=()
+for target in "${targets[@]}"; do
+  found="build/fuzz/found/$target"
+  mkdir -p "$found"
+  (cd "$found" && exec ../../fuzz/worldial_${target}_fuzzer -max_total_time="$seconds" -timeout=10 \
+     -print_final_stats=1 . "../../../../fuzz/corpus/$target" >fuzz.log 2>&1) &
+  pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "${targets[$i]}: $(grep -m1 -o 'Done [0-9]* runs' "build/fuzz/found/${targets[$i]}/fuzz.log")"
+  else
+    echo "${targets[$i]}: FOUND A FAULT, see build/fuzz/found/${targets[$i]}/fuzz.log"
+    status=1
+  fi
+done
+exit "$status"
