@@ -44,14 +44,12 @@ class FrmTimeZone final : public ModalDialog {
   std::optional<TimeZoneRule> Chosen() const { return chosen_; }
 
  private:
+  // Taller than the main window: centred over it, the dialog could reach above the screen.
   DialogFrame Frame() const override {
-    DialogFrame frame;
-    frame.caption = L"Time Zone";
-    frame.clientWidthTwips = 6600;
-    frame.clientHeightTwips = 5070;
-    // Taller than the main window: centred over it, the dialog could reach above the screen.
-    frame.placement = DialogPlacement::CentreOfScreen;
-    return frame;
+    return {.caption = L"Time Zone",
+            .clientWidthTwips = 6600,
+            .clientHeightTwips = 5070,
+            .placement = DialogPlacement::CentreOfScreen};
   }
 
   bool OnInit() override {
