@@ -17,12 +17,17 @@ function(worldial_set_options target)
   endif()
 endfunction()
 
-# A Windows program with the static runtime, placed in the deliverable folder. MSVC links it there
-# directly (its symbols, if any, go to a separate .pdb). MinGW links it with its symbol table into
-# symbols/ of the build, for debugging, and places a stripped copy in the deliverable folder.
+# A Windows program with the static runtime, placed in the deliverable folder (or in the folder given
+# as a second argument). MSVC links it there directly (its symbols, if any, go to a separate .pdb).
+# MinGW links it with its symbol table into symbols/ of the build, for debugging, and places a
+# stripped copy there.
 function(worldial_windows_program target)
+  set(ship_dir "${WORLDIAL_DIST_DIR}")
+  if(ARGC GREATER 1)
+    set(ship_dir "${ARGV1}")
+  endif()
   if(MSVC)
-    set(linked_dir "${WORLDIAL_DIST_DIR}")
+    set(linked_dir "${ship_dir}")
   else()
     set(linked_dir "${CMAKE_BINARY_DIR}/symbols")
   endif()
@@ -38,9 +43,9 @@ function(worldial_windows_program target)
     # than copy them; it costs some 25 KB a program.
     target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++
       -Wl,--file-alignment,0x1000)
-    set(shipped "${WORLDIAL_DIST_DIR}/${target}.exe")
+    set(shipped "${ship_dir}/${target}.exe")
     add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${WORLDIAL_DIST_DIR}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${ship_dir}"
       COMMAND "${CMAKE_STRIP}" --strip-all -o "${shipped}" "$<TARGET_FILE:${target}>"
       BYPRODUCTS "${shipped}"
       VERBATIM)
