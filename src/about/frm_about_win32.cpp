@@ -8,6 +8,7 @@
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
+#include "common/system_colours_win32.h"
 #include "resources/resource_ids.h"
 
 namespace worldial {
@@ -111,10 +112,10 @@ class FrmAbout : public ModalDialog {
       const HWND control = reinterpret_cast<HWND>(lParam);
       if (control == Item(kLblTitle) || control == Item(kLblDescription)) {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, RGB(0, 0, 0));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        const HBRUSH face = UseFaceColours(dc);
+        SetTextColor(dc, BlackTextOnFace());
         handled = true;
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        return reinterpret_cast<INT_PTR>(face);
       }
     } else if (message == WM_PAINT) {
       PaintSeparator();

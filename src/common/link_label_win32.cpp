@@ -7,6 +7,7 @@
 #include "common/dpi_win32.h"
 #include "common/lazy_library_win32.h"
 #include "common/modal_dialog_win32.h"
+#include "common/system_colours_win32.h"
 #include "common/window_boundary_win32.h"
 
 namespace worldial {
@@ -40,9 +41,8 @@ bool LinkLabels::OnDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARA
     for (const auto& link : links_) {
       if (link->label != reinterpret_cast<HWND>(lParam)) continue;
       HDC dc = reinterpret_cast<HDC>(wParam);
+      result = reinterpret_cast<INT_PTR>(UseFaceColours(dc));
       SetTextColor(dc, link->hot ? kLinkHotColour : kLinkColour);
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
       return true;
     }
   } else if (message == WM_MOUSEMOVE) {

@@ -45,9 +45,9 @@ class Form1View {
   virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
   virtual bool IsMenuChecked(MenuItem item) const = 0;
   virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
-  virtual bool TrayAdd() = 0;  // false when the shell refused the icon
+  virtual bool TrayAdd() = 0;  // false when the icon is not in the tray afterwards
   virtual void TrayRemove() = 0;
-  virtual void ShowFileMenuAsPopup() = 0;  // returns when the menu has closed
+  virtual void ShowFileMenuAsPopup() = 0;  // returns when the menu has closed and its chosen command has run
   virtual void FocusWindow() = 0;
 
   // Other windows and the outside world.

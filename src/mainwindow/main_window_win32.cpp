@@ -1,5 +1,7 @@
 #include "mainwindow/main_window_win32.h"
 
+#include <uxtheme.h>
+
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
@@ -9,6 +11,7 @@
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
+#include "common/system_colours_win32.h"
 #include "common/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "resources/resource_ids.h"
@@ -122,8 +125,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CTLCOLORSTATIC:
-      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
     case WM_TIMECHANGE:
     case WM_SETTINGCHANGE:
       // The user may have moved the system to another zone: following panes look again at the next tick.
@@ -184,6 +186,10 @@ void MainWindow::CreateLocalTimeFrame() {
   frame_ = GetDlgItem(Handle(), kFrameControlId);
   label7_ = GetDlgItem(Handle(), kLabel7ControlId);
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
+  // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
+  // it takes the colours the window gives its texts and stays readable on a dark face. (A name
+  // that matches no theme turns the theme off; an empty one is refused on some systems.)
+  SetWindowTheme(frame_, L" ", L" ");
   SetFrameLeft(0);
 }
 
@@ -233,6 +239,7 @@ void MainWindow::SetWindowWidth(double outerWidthTwips) {
   const SIZE outer =
       OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(outerWidthTwips), grid::kClientHeight, dpi_);
   SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RepaintLayout();
 }
 
 void MainWindow::SetFrameLeft(double leftTwips) {
@@ -240,6 +247,14 @@ void MainWindow::SetFrameLeft(double leftTwips) {
   PlaceInTwips(label7_,
                {leftTwips + kLabel7Rect.left, kFrameRect.top + kLabel7Rect.top, kLabel7Rect.width, kLabel7Rect.height},
                dpi_);
+  RepaintLayout();
+}
+
+void MainWindow::RepaintLayout() {
+  // Moving a child and growing the window repaint only parts, in an order that lets the window's
+  // background, erased beneath the frame (which draws none), cover the frame drawn before it. The
+  // whole window and every child are repainted together instead, the window first.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::SetBusyPointer(bool busy) {
@@ -293,6 +308,7 @@ void MainWindow::PlacePane(int index) {
   const PanePlace& place = panes_.at(index);
   SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RepaintLayout();
 }
 
 void MainWindow::SetPaneFocusPosition(int index, int position) {
@@ -339,7 +355,10 @@ bool MainWindow::TrayAdd() {
   const std::wstring tip =
       std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." + std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
-  return NotifyIcon(NIM_ADD, trayIconData_);
+  if (NotifyIcon(NIM_ADD, trayIconData_)) return true;
+  // Adding fails too when the icon is already there (a shell that kept its icons, or a
+  // TaskbarCreated broadcast by another program): an icon the shell still knows needs no adding.
+  return NotifyIcon(NIM_MODIFY, trayIconData_);
 }
 
 void MainWindow::TrayRemove() {
@@ -355,8 +374,12 @@ void MainWindow::ShowFileMenuAsPopup() {
   GetCursorPos(&cursor);
   // Without the foreground, the menu would not close when the user clicks elsewhere.
   SetForegroundWindow(Handle());
-  TrackPopupMenu(GetSubMenu(menu_, 0), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, Handle(), nullptr);
+  const auto chosen = static_cast<int>(
+      TrackPopupMenu(GetSubMenu(menu_, 0), TPM_RIGHTBUTTON | TPM_RETURNCMD, cursor.x, cursor.y, 0, Handle(), nullptr));
   PostMessageW(Handle(), WM_NULL, 0, 0);
+  // The chosen command runs here, while the tray handler still counts as busy: a dialog it opens
+  // must not let the icon open a second menu or restore the window behind that dialog.
+  if (chosen != 0) OnCommand(chosen);
 }
 
 void MainWindow::FocusWindow() { SetForegroundWindow(Handle()); }

@@ -80,6 +80,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void OnPaneMenu(int index, PaneMenuChoice choice);
   void CreateLocalTimeFrame();
   void PlacePane(int index);
+  void RepaintLayout();
   void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
 

@@ -8,6 +8,7 @@
 
 #include "common/control_table_win32.h"
 #include "common/modal_dialog_win32.h"
+#include "common/system_colours_win32.h"
 #include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
 
@@ -51,12 +52,14 @@ bool RegisterPaneClass(WNDPROC windowProc) {
   return RegisterClassExW(&windowClass) != 0;
 }
 
-// A box rewritten by the rules (for example "05" becoming "5") keeps its caret at the end, so that
-// typing goes on after the text.
+// A box the user types in keeps its caret at the end when the rules rewrite it (for example "05"
+// becoming "5"), so that typing goes on after the text. Any other box shows a written text from its
+// first character.
 void WriteBox(HWND edit, const std::wstring& text) {
   if (!WriteIfDifferent(edit, text)) return;
-  const auto end = static_cast<WPARAM>(text.size());
-  SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
+  const auto caret = GetFocus() == edit ? static_cast<WPARAM>(text.size()) : 0;
+  SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
 void WritePosition(HWND upDown, int16_t value) {
@@ -178,6 +181,8 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       ShowPaneMenu(lParam);
       return 0;
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
     default:
       return DefaultHandling(message, wParam, lParam);
   }

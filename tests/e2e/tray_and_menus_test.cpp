@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
@@ -105,6 +109,63 @@ TEST_F(TrayAndMenus, RightButtonOpensTheFileMenuOnceWhileItIsOpen) {
   // Once the menu has closed, the icon answers again.
   worldial.TrayNotify(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(WaitUntil([&] { return Shown(main); }));
+}
+
+TEST_F(TrayAndMenus, OptionsFromTheTrayMenuKeepsTheIconQuietUntilItCloses) {
+  WorldialProcess worldial;
+  HWND main = worldial.Main();
+  ASSERT_TRUE(main);
+  worldial.SystemCommand(SC_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return InTray(main); }));
+  worldial.TrayNotify(WM_RBUTTONUP);
+  HWND menu = WaitForMenu(worldial);
+  ASSERT_TRUE(menu);
+  PostMessageW(menu, WM_CHAR, L'o', 0);  // "&Options"
+  HWND options = worldial.WaitForDialog(L"Options");
+  ASSERT_TRUE(options);
+
+  // The chosen command is still part of the tray's handling: the icon does nothing meanwhile.
+  worldial.TrayNotify(WM_RBUTTONUP);
+  worldial.TrayNotify(WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
+  EXPECT_TRUE(OpenMenuWindows(worldial.Id()).empty());
+  EXPECT_TRUE(InTray(main));
+  EXPECT_TRUE(IsWindowVisible(options));
+
+  WorldialProcess::PressButton(options, IDCANCEL);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
+  worldial.TrayNotify(WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(WaitUntil([&] { return Shown(main); }));
+}
+
+TEST_F(TrayAndMenus, TaskbarCreatedBringsTheWindowOutOnlyWhenTheIconCannotReturn) {
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  WorldialProcess worldial;
+  HWND main = worldial.Main();
+  ASSERT_TRUE(main);
+  // Shown: the message adds no icon.
+  PostMessageW(main, taskbarCreated, 0, 0);
+  ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
+  EXPECT_TRUE(Shown(main));
+  EXPECT_FALSE(TrayIconPresent(main));
+
+  worldial.SystemCommand(SC_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return InTray(main); }));
+  // Broadcast while the icon is still there (by another program, or a shell that kept its icons).
+  PostMessageW(main, taskbarCreated, 0, 0);
+  ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
+  EXPECT_TRUE(InTray(main));
+
+  // A new shell that knows nothing of the icon takes it back.
+  NOTIFYICONDATAW forget{};
+  forget.cbSize = sizeof(forget);
+  forget.hWnd = main;
+  forget.uID = 1;
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &forget));
+  ASSERT_FALSE(TrayIconPresent(main));
+  PostMessageW(main, taskbarCreated, 0, 0);
+  ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
+  EXPECT_TRUE(InTray(main));
 }
 
 TEST_F(TrayAndMenus, ShowHidesInTheTrayAndRestores) {

@@ -14,6 +14,7 @@
 #include "common/dpi_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
+#include "support/scoped_system_colours_win32.h"
 
 namespace worldial {
 namespace {
@@ -113,6 +114,31 @@ TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
                  EXPECT_EQ(tips, expected);
                  PressKey(FocusedControl(about), VK_ESCAPE);
                });
+}
+
+TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
+  constexpr COLORREF kLight = RGB(255, 255, 0);
+  const struct {
+    const char* scheme;
+    COLORREF face;
+    COLORREF expected;
+  } cases[] = {
+      {"light face", RGB(212, 208, 200), RGB(0, 0, 0)},
+      {"dark face", RGB(0, 0, 96), kLight},
+  };
+  for (const auto& c : cases) {
+    const test_doubles::ScopedSystemColours scheme{{COLOR_BTNFACE, c.face}, {COLOR_BTNTEXT, kLight}};
+    ShowAndDrive([&] { ShowAboutBox(nullptr, {}); },
+                 [&] {
+                   HWND about = WaitForWindow(kCaption);
+                   ASSERT_TRUE(about);
+                   for (const wchar_t* text :
+                        {L"Worldial", L"This program displays the current time in up to twelve time zones."}) {
+                     EXPECT_EQ(TextColourOf(about, Control(about, L"Static", text)), c.expected) << c.scheme;
+                   }
+                   PressKey(FocusedControl(about), VK_ESCAPE);
+                 });
+  }
 }
 
 TEST(AboutBox, SystemInfoWithoutARegisteredToolShowsTheMessageAndStaysOpen) {

@@ -194,9 +194,12 @@ TEST_F(PaneWindowTest, TitleTakesAnyTextUpToFortyFive) {
   EXPECT_EQ(rig_.pane.ZoneTitleProp(), Text(title));
 }
 
-TEST_F(PaneWindowTest, RewrittenBoxKeepsTheCaretAtTheEnd) {
+TEST_F(PaneWindowTest, RewrittenBoxKeepsTheCaretAtTheEndWhileTypedIn) {
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(window_->Handle(), SW_SHOW);
   HWND hour = Control(pane_ids::kHrText);
   rig_.pane.SetHrTextProp(L"3");
+  SetFocus(hour);
   SelectAll(hour);
   Type(hour, L"05");  // "05" while the value is 3 becomes "5"
   EXPECT_EQ(Text(hour), L"5");
@@ -212,9 +215,26 @@ TEST_F(PaneWindowTest, RewrittenBoxKeepsTheCaretAtTheEnd) {
   EXPECT_EQ(rig_.pane.HourValue(), -5);
 
   HWND minute = Control(pane_ids::kMinText);
+  SetFocus(minute);
   Type(minute, L"75");  // out of range: the box shows "0"
   EXPECT_EQ(Text(minute), L"0");
   EXPECT_EQ(Selection(minute), std::make_pair(DWORD{1}, DWORD{1}));
+}
+
+TEST_F(PaneWindowTest, TextWrittenIntoABoxWithoutTheFocusShowsFromItsStart) {
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(window_->Handle(), SW_SHOW);
+  HWND title = Control(pane_ids::kZoneTitle);
+  HWND hour = Control(pane_ids::kHrText);
+  SetFocus(hour);
+  // Far wider than the box; written while another box has the focus.
+  rig_.pane.SetZoneTitleProp(L"Los Angeles (Pacific Time) and the Pacific coast");
+  EXPECT_EQ(SendMessageW(title, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  EXPECT_EQ(Selection(title), std::make_pair(DWORD{0}, DWORD{0}));
+  // The hour box has the focus: its rewrite keeps the caret at the end.
+  rig_.pane.SetHrTextProp(L"5-");
+  EXPECT_EQ(Text(hour), L"-5");
+  EXPECT_EQ(Selection(hour), std::make_pair(DWORD{2}, DWORD{2}));
 }
 
 TEST_F(PaneWindowTest, PasteIsRefusedWholeWhenAnyCharacterIsRefused) {
