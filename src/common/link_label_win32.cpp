@@ -5,12 +5,18 @@
 #include <windowsx.h>
 
 #include "common/dpi_win32.h"
+#include "common/focus_rect_win32.h"
 #include "common/lazy_library_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/system_colours_win32.h"
 #include "common/window_boundary_win32.h"
 
 namespace worldial {
+namespace {
+
+constexpr LPARAM kKeyWasDown = 1 << 30;  // an auto-repeated key opens nothing more
+
+}  // namespace
 
 LinkLabels::~LinkLabels() {
   for (const auto& link : links_) {
@@ -26,6 +32,8 @@ void LinkLabels::Add(HWND label, const wchar_t* clickProcName, std::function<voi
   link->moduleName = moduleName_;
   link->clickProcName = clickProcName;
   link->onClick = std::move(onClick);
+  // Links follow the dialog's buttons in the tab order, which is their place in the z-order.
+  SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | WS_TABSTOP);
   SetWindowSubclass(label, LinkProc, 0, reinterpret_cast<DWORD_PTR>(link.get()));
   links_.push_back(std::move(link));
 }
@@ -62,10 +70,15 @@ void LinkLabels::Click(Link& link, HWND label, LPARAM lParam) {
   RECT client{};
   GetClientRect(label, &client);
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  if (!PtInRect(&client, point)) return;
+  if (PtInRect(&client, point)) Open(link);
+}
+
+void LinkLabels::Open(Link& link) {
   SetHot(link, false);
   if (link.onClick) link.onClick();
 }
+
+bool LinkLabels::IsOpenKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR data) {
@@ -85,11 +98,26 @@ LRESULT CALLBACK LinkLabels::LinkProc(HWND label, UINT message, WPARAM wParam, L
       case WM_LBUTTONUP:
         Click(link, label, lParam);
         break;
+      case WM_GETDLGCODE: {
+        // Enter would otherwise press the dialog's default button; Space reaches the link anyway.
+        const LRESULT code = DefSubclassProc(label, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        return key && key->message == WM_KEYDOWN && IsOpenKey(key->wParam) ? code | DLGC_WANTMESSAGE : code;
+      }
+      case WM_KEYDOWN:
+        if (IsOpenKey(wParam) && !(lParam & kKeyWasDown)) {
+          Open(link);
+          return 0;
+        }
+        break;
       case WM_NCDESTROY:
         RemoveWindowSubclass(label, LinkProc, 0);
         break;
-      default:
+      default: {
+        LRESULT result = 0;
+        if (HandleFocusRectMessage(label, message, wParam, lParam, result)) return result;
         break;
+      }
     }
     return DefSubclassProc(label, message, wParam, lParam);
   };

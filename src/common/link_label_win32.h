@@ -28,8 +28,9 @@ class LinkLabels {
   LinkLabels(const LinkLabels&) = delete;
   LinkLabels& operator=(const LinkLabels&) = delete;
 
-  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. A click turns the link
-  // blue, then runs `onClick`, whose failures are reported under `clickProcName`.
+  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. A click, or Enter or
+  // Space while it has the focus, turns the link blue, then runs `onClick`, whose failures are
+  // reported under `clickProcName`. The link becomes a tab stop at its place in the z-order.
   void Add(HWND label, const wchar_t* clickProcName, std::function<void()> onClick);
 
   // For the dialog's procedure: true when the message was answered with `result`.
@@ -46,6 +47,8 @@ class LinkLabels {
   static LRESULT CALLBACK LinkProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
   static void SetHot(Link& link, bool hot);
   static void Click(Link& link, HWND label, LPARAM lParam);
+  static void Open(Link& link);
+  static bool IsOpenKey(WPARAM key);
 
   std::vector<std::unique_ptr<Link>> links_;
   const wchar_t* moduleName_;

@@ -71,7 +71,7 @@ class ErrorDialogWindow : public ModalDialog {
   }
 
   bool OnInit() override {
-    // Table order is the tab order: Save Log, Continue, Exit, then the log.
+    // Table order is the tab order: Save Log, Continue, Exit, the e-mail link, then the log.
     constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
     constexpr DWORD kLog = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
     const DWORD continueShown = canContinue_ ? WS_VISIBLE : 0;
@@ -80,13 +80,6 @@ class ErrorDialogWindow : public ModalDialog {
         {L"BUTTON", L"Save Log...", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, {3960, 3600, 1335, 375}, kLogButton},
         {L"BUTTON", L"Continue", kButton | continueShown, 0, {2280, 3600, 1335, 375}, kContinueButton},
         {L"BUTTON", L"Exit", kButton | WS_VISIBLE, 0, {720, 3600, 1215, 375}, kExitButton},
-        {L"EDIT", log_.c_str(), kLog, WS_EX_CLIENTEDGE, {240, 360, 5415, 1935}, kText1},
-        {L"STATIC",
-         L"Please press the Save Log button and attach it to an email to",
-         SS_LEFT | WS_VISIBLE,
-         0,
-         {720, 2520, 4455, 255},
-         kLabel1},
         {L"STATIC",
          kErrorReportEmail,
          SS_LEFT | SS_NOTIFY | WS_VISIBLE,
@@ -94,6 +87,13 @@ class ErrorDialogWindow : public ModalDialog {
          {720, 2760, 2295, 255},
          kEmailNorvane,
          kErrorReportEmail},
+        {L"EDIT", log_.c_str(), kLog, WS_EX_CLIENTEDGE, {240, 360, 5415, 1935}, kText1},
+        {L"STATIC",
+         L"Please press the Save Log button and attach it to an email to",
+         SS_LEFT | WS_VISIBLE,
+         0,
+         {720, 2520, 4455, 255},
+         kLabel1},
         {L"STATIC", kLabel2Text, SS_LEFT | WS_VISIBLE, 0, {720, 3000, 4455, 495}, kLabel2},
     };
     AddControls(controls);

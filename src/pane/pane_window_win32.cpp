@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/accessible_name_win32.h"
 #include "common/control_table_win32.h"
+#include "common/focus_rect_win32.h"
 #include "common/modal_dialog_win32.h"
 #include "common/system_colours_win32.h"
 #include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
+#include "pane/pane_field_names.h"
 
 namespace worldial {
 namespace {
@@ -24,6 +27,9 @@ constexpr double kPaneHeightTwips = 1335;
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr DWORD kBox = kChild | WS_TABSTOP | ES_AUTOHSCROLL;
+// Up and Down step a spinner that has the focus, and its box's too once the box is its buddy;
+// without UDS_SETBUDDYINT the spinner never writes the box itself: the pane's rules do.
+constexpr DWORD kSpinner = kChild | WS_TABSTOP | UDS_ARROWKEYS;
 
 // In keyboard focus order. The frame comes last so that it lies beneath the controls it holds;
 // the title box covers the frame's top edge where a caption would be.
@@ -32,8 +38,8 @@ const ControlSpec kControls[] = {
     {L"EDIT", L"", kBox, WS_EX_CLIENTEDGE, {600, 960, 375, 285}, pane_ids::kHrText},
     {L"EDIT", L"", kBox, WS_EX_CLIENTEDGE, {1680, 960, 375, 285}, pane_ids::kMinText},
     {L"STATIC", L"", kChild | SS_CENTER | SS_NOPREFIX, 0, {200, 480, 1960, 375}, pane_ids::kTimeLabel},
-    {UPDOWN_CLASSW, L"", kChild, 0, {360, 960, 255, 255}, pane_ids::kHrUpDown},
-    {UPDOWN_CLASSW, L"", kChild, 0, {1440, 960, 255, 255}, pane_ids::kMinUpDown},
+    {UPDOWN_CLASSW, L"", kSpinner, 0, {360, 960, 255, 255}, pane_ids::kHrUpDown},
+    {UPDOWN_CLASSW, L"", kSpinner, 0, {1440, 960, 255, 255}, pane_ids::kMinUpDown},
     {L"STATIC", L"M:", kChild | SS_NOPREFIX, 0, {1200, 1005, 255, 255}, pane_ids::kMinLabel},
     {L"STATIC", L"H:", kChild | SS_NOPREFIX, 0, {120, 1005, 255, 255}, pane_ids::kHrLabel},
     {L"BUTTON", L"", kChild | BS_GROUPBOX, 0, {0, 0, kPaneWidthTwips, kPaneHeightTwips}, pane_ids::kFrame},
@@ -91,6 +97,16 @@ LRESULT CALLBACK MenuKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
       [&] { return DefSubclassProc(edit, message, wParam, lParam); });
 }
 
+// The dialog manager would take Up and Down for moving between controls; the focused spinner
+// keeps them and steps its value, and shows that it has the focus.
+LRESULT CALLBACK SpinnerKeysProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+  if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, SpinnerKeysProc, id);
+  LRESULT result = 0;
+  if (HandleFocusRectMessage(upDown, message, wParam, lParam, result)) return result;
+  return DefSubclassProc(upDown, message, wParam, lParam);
+}
+
 }  // namespace
 
 PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
@@ -105,6 +121,7 @@ PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
   if (!Handle()) return;
   CreateControls(Handle(), kControls, dpi, font_.get());
   SetUpControls();
+  NameControls();
   model_.SetObserver(this);
   PaneChanged();
 }
@@ -125,10 +142,27 @@ void PaneWindow::SetUpControls() {
   }
   SetRange(Control(pane_ids::kHrUpDown), DisplayControl::kHourMin, DisplayControl::kHourMax);
   SetRange(Control(pane_ids::kMinUpDown), DisplayControl::kMinuteMin, DisplayControl::kMinuteMax);
+  SetWindowSubclass(Control(pane_ids::kHrUpDown), SpinnerKeysProc, 1, 0);
+  SetWindowSubclass(Control(pane_ids::kMinUpDown), SpinnerKeysProc, 1, 0);
+  SendMessageW(Control(pane_ids::kHrUpDown), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(pane_ids::kHrText)), 0);
+  SendMessageW(Control(pane_ids::kMinUpDown), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(pane_ids::kMinText)), 0);
+}
+
+// Each box and its spinner carry the pane's title in their accessible names.
+void PaneWindow::NameControls() {
+  namedTitle_ = model_.ZoneTitleProp();
+  SetAccessibleName(Control(pane_ids::kZoneTitle), PaneFieldName(namedTitle_, PaneField::Title));
+  const std::wstring hour = PaneFieldName(namedTitle_, PaneField::HourOffset);
+  SetAccessibleName(Control(pane_ids::kHrText), hour);
+  SetAccessibleName(Control(pane_ids::kHrUpDown), hour);
+  const std::wstring minute = PaneFieldName(namedTitle_, PaneField::MinuteOffset);
+  SetAccessibleName(Control(pane_ids::kMinText), minute);
+  SetAccessibleName(Control(pane_ids::kMinUpDown), minute);
 }
 
 void PaneWindow::PaneChanged() {
   if (!Handle()) return;
+  if (model_.ZoneTitleProp() != namedTitle_) NameControls();
   writing_ = true;
   WriteBox(Control(pane_ids::kZoneTitle), model_.ZoneTitleProp());
   WriteBox(Control(pane_ids::kHrText), model_.HrTextProp());

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 #include "common/unique_handle_win32.h"
 #include "common/window_base_win32.h"
@@ -32,6 +33,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
+  void NameControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   void ShowPaneMenu(LPARAM screenPoint);
@@ -44,6 +46,8 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   bool writing_ = false;
   bool showsFollowing_ = false;
   std::function<void(PaneMenuChoice)> menuHandler_;
+  // The title the accessible names were made from.
+  std::wstring namedTitle_;
 };
 
 }  // namespace worldial

@@ -16,29 +16,31 @@ using namespace options_ids;
 
 constexpr wchar_t kSliderTip[] = L"The higher this is set, the more opaque the window will be";
 
-// In creation order, which is also the keyboard focus order.
+// In creation order, which is also the keyboard focus order. The pane-count label comes just
+// before its list, so that its access key and a screen reader find the list through it. The access
+// keys sit inside the captions' own words.
 const ControlSpec kControls[] = {
     {WC_BUTTONW, L"OK", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, {2490, 2295, 1095, 375}, kCmdOK},
     {WC_BUTTONW, L"Cancel", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 0, {3720, 2295, 1095, 375}, kCmdCancel},
     {WC_BUTTONW,
-     L"Apply",
+     L"&Apply",
      WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED,
      0,
      {4920, 2280, 1095, 375},
      kCmdApply},
     {WC_BUTTONW,
-     L"Start on system startup to tray",
+     L"&Start on system startup to tray",
      WS_VISIBLE | BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP,
      0,
      {3840, 120, 1815, 495},
      kCheck1},
-    {WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, {2640, 120, 735, 315}, kCombo1},
     {WC_STATICW,
-     L"Set the number of time panes you want to be displayed:",
+     L"Set the &number of time panes you want to be displayed:",
      WS_VISIBLE | SS_LEFT,
      0,
      {120, 120, 2415, 495},
      kLabel1},
+    {WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, {2640, 120, 735, 315}, kCombo1},
     {WC_STATICW,
      L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost.",
      WS_VISIBLE | SS_LEFT,
@@ -46,7 +48,7 @@ const ControlSpec kControls[] = {
      {120, 720, 3375, 615},
      kLabel2},
     {WC_BUTTONW,
-     L"Enable Worldial to show up as a translucent window (Windows 2000 only)",
+     L"&Enable Worldial to show up as a translucent window (Windows 2000 only)",
      WS_VISIBLE | BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP | WS_DISABLED,
      0,
      {120, 1560, 2415, 615},

@@ -21,7 +21,7 @@ void FocusFromOutside(HWND window) {
   const DWORD target = GetWindowThreadProcessId(window, nullptr);
   const DWORD self = GetCurrentThreadId();
   const bool attached = AttachThreadInput(self, target, TRUE) != FALSE;
-  SetForegroundWindow(window);
+  SetForegroundWindow(GetAncestor(window, GA_ROOT));
   SetFocus(window);
   if (attached) AttachThreadInput(self, target, FALSE);
 }
@@ -37,7 +37,7 @@ bool HasFocus(HWND window) {
 
 bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys) {
   if (!WaitUntil([&] {
-        if (GetForegroundWindow() == window && HasFocus(window)) return true;
+        if (GetForegroundWindow() == GetAncestor(window, GA_ROOT) && HasFocus(window)) return true;
         FocusFromOutside(window);
         return false;
       })) {

@@ -8,7 +8,8 @@
 
 namespace worldial::e2e {
 
-// Gives `window` the foreground and the keyboard focus, then presses the keys in order and
+// Gives `window` (or, for a control, its top-level window) the foreground and `window` the
+// keyboard focus, unless the focus is already inside it, then presses the keys in order and
 // releases them in reverse order (a chord such as Ctrl+O). False when the window did not come
 // to the foreground or the keys could not be sent.
 bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "worldial_driver.h"
@@ -90,6 +91,40 @@ TEST_F(StartupAndPanes, TypedOffsetsShowInThePaneAtTheNextTick) {
   // A letter never reaches the box.
   worldial.Type(hour, L"x", false);
   EXPECT_EQ(WindowText(hour), L"12");
+}
+
+TEST_F(StartupAndPanes, KeysStepTheOffsetsAndTabReachesTheSpinners) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  HWND pane = worldial.Pane(0);
+  HWND hour = worldial.PaneControl(0, pane_ids::kHrText);
+  worldial.Type(hour, L"23");
+  const auto focusedId = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(pane, nullptr), &info);
+    return GetDlgCtrlID(info.hwndFocus);
+  };
+
+  // Up in the hour box steps to 24 and stops there.
+  ASSERT_TRUE(PressChord(hour, {VK_UP}));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(0, pane_ids::kHrText) == L"24"; }));
+  ASSERT_TRUE(PressChord(hour, {VK_UP}));
+
+  // Tab goes on to the minute box (once it has, the Up before it has been handled), then to the
+  // hour spinner, whose Down steps the hour back.
+  ASSERT_TRUE(PressChord(pane, {VK_TAB}));
+  EXPECT_TRUE(WaitUntil([&] { return focusedId() == pane_ids::kMinText; }));
+  EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), L"24");
+  ASSERT_TRUE(PressChord(pane, {VK_TAB}));
+  EXPECT_TRUE(WaitUntil([&] { return focusedId() == pane_ids::kHrUpDown; }));
+  ASSERT_TRUE(PressChord(pane, {VK_DOWN}));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(0, pane_ids::kHrText) == L"23"; }));
+  EXPECT_TRUE(WaitUntil([&] { return Contains(ShiftedNowTexts(23, 0), worldial.PaneText(0, pane_ids::kTimeLabel)); }));
+  ASSERT_TRUE(PressChord(pane, {VK_TAB}));
+  EXPECT_TRUE(WaitUntil([&] { return focusedId() == pane_ids::kMinUpDown; }));
+  ASSERT_TRUE(PressChord(pane, {VK_UP}));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(0, pane_ids::kMinText) == L"1"; }));
 }
 
 TEST_F(StartupAndPanes, StoredCountOfThreeGivesTwoColumns) {

@@ -102,6 +102,39 @@ TEST(AboutBox, LinksTurnRedUnderThePointerAndBlueOverTheBackgroundOrWhenClicked)
   EXPECT_EQ(updateChecks.load(), 1);
 }
 
+TEST(AboutBox, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensThem) {
+  std::atomic<int> updateChecks{0};
+  ShowAndDrive([&] { ShowAboutBox(nullptr, [&] { ++updateChecks; }); },
+               [&] {
+                 HWND about = WaitForWindow(kCaption);
+                 ASSERT_TRUE(about);
+                 HWND ok = Control(about, L"Button", L"OK");
+                 const HWND cycle[] = {Control(about, L"Button", L"&System Info..."),
+                                       Control(about, L"Static", L"Norvane Software Web Site"),
+                                       Control(about, L"Static", L"E-mail Norvane Software"),
+                                       Control(about, L"Static", L"Norvane Software Message Boards"),
+                                       Control(about, L"Static", L"Check For Updates"),
+                                       ok};
+                 ASSERT_EQ(FocusedControl(about), ok);
+                 HWND update = cycle[4];
+                 for (HWND next : cycle) {
+                   ASSERT_TRUE(next);
+                   PressKey(FocusedControl(about), VK_TAB);
+                   ASSERT_TRUE(WaitFor([&] { return FocusedControl(about) == next; }));
+                   if (next != update) continue;
+                   // Enter and Space open the focused link; neither presses OK.
+                   PressKey(update, VK_RETURN);
+                   EXPECT_TRUE(WaitFor([&] { return updateChecks.load() == 1; }));
+                   PressKey(update, VK_SPACE);
+                   EXPECT_TRUE(WaitFor([&] { return updateChecks.load() == 2; }));
+                   EXPECT_TRUE(IsWindowVisible(about));
+                   EXPECT_EQ(FocusedControl(about), update);
+                 }
+                 PressKey(FocusedControl(about), VK_ESCAPE);
+               });
+  EXPECT_EQ(updateChecks.load(), 2);
+}
+
 TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
   ShowAndDrive([&] { ShowAboutBox(nullptr, {}); },
                [&] {

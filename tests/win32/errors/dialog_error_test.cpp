@@ -92,7 +92,8 @@ TEST(DialogError, TypeMismatchOffersContinueWhichReturnsIgnore) {
                  EXPECT_EQ(LOWORD(SendMessageW(c.dialog, DM_GETDEFID, 0, 0)), GetDlgCtrlID(c.logButton));
                  EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.logButton, FALSE), c.continueButton);
                  EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.continueButton, FALSE), c.exitButton);
-                 EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.exitButton, FALSE), c.text1);
+                 EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.exitButton, FALSE), c.email);
+                 EXPECT_EQ(GetNextDlgTabItem(c.dialog, c.email, FALSE), c.text1);
 
                  // The eight lines, the last with the clock's date and time in the user's formats.
                  EXPECT_EQ(WindowText(c.text1), BuildErrorLog(13, L"Type mismatch", 12, L"DisplayControl",

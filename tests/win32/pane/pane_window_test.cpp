@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -86,6 +87,38 @@ void ClickArrow(HWND upDown, bool upper) {
   SendMessageW(upDown, WM_LBUTTONUP, 0, point);
 }
 
+// A key pressed and released as the program's message loop hands it on: through the dialog
+// manager of the top-level window, then to the focused control.
+void PressKey(HWND topLevel, WPARAM key) {
+  for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+    MSG msg{GetFocus(), message, key, message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001), 0, {}};
+    if (!IsDialogMessageW(topLevel, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+}
+
+// The name a screen reader reads for the window, asked as one would ask it.
+std::wstring AccessibleName(HWND window) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object))) ||
+      !object) {
+    return L"(no object)";
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  const HRESULT result = object->get_accName(self, &name);
+  std::wstring text = result == S_OK && name ? std::wstring(name, SysStringLen(name)) : L"(no name)";
+  SysFreeString(name);
+  object->Release();
+  return text;
+}
+
 LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
   if (message == WM_SETTEXT) ++*reinterpret_cast<int*>(count);
   return DefSubclassProc(window, message, wParam, lParam);
@@ -137,10 +170,6 @@ TEST_F(PaneWindowTest, IsAHiddenChildLaidOutInTwips) {
   EXPECT_EQ(SendMessageW(Control(pane_ids::kHrText), EM_GETLIMITTEXT, 0, 0), 3);
   EXPECT_EQ(SendMessageW(Control(pane_ids::kMinText), EM_GETLIMITTEXT, 0, 0), 255);
 
-  // Tab walks title, hour box, minute box and round again; nothing else takes the focus.
-  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kZoneTitle), FALSE), Control(pane_ids::kHrText));
-  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kHrText), FALSE), Control(pane_ids::kMinText));
-  EXPECT_EQ(GetNextDlgTabItem(pane, Control(pane_ids::kMinText), FALSE), Control(pane_ids::kZoneTitle));
 }
 
 TEST_F(PaneWindowTest, ScalesWithTheDpi) {
@@ -302,6 +331,79 @@ TEST_F(PaneWindowTest, ArrowClicksMoveTheValuesAndStopAtTheEnds) {
   rig_.pane.SetMinTextProp(L"59");
   ClickArrow(minuteArrows, true);
   EXPECT_EQ(rig_.pane.MinuteValue(), 59);
+}
+
+TEST_F(PaneWindowTest, TabVisitsTheBoxesThenTheSpinnersAndRoundAgain) {
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(window_->Handle(), SW_SHOW);
+  SetFocus(Control(pane_ids::kZoneTitle));
+  for (const int next : {pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown, pane_ids::kMinUpDown,
+                         pane_ids::kZoneTitle}) {
+    PressKey(parent_, VK_TAB);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), next);
+  }
+  SetFocus(Control(pane_ids::kHrText));
+  HeldKeys shift{VK_SHIFT};
+  PressKey(parent_, VK_TAB);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), pane_ids::kZoneTitle);
+}
+
+TEST_F(PaneWindowTest, UpAndDownStepTheValuesFromTheSpinnersAndTheBoxesAndStopAtTheEnds) {
+  ShowWindow(parent_, SW_SHOW);
+  ShowWindow(window_->Handle(), SW_SHOW);
+  const struct {
+    int focus;
+    const wchar_t* start;
+    WPARAM key;
+    int16_t expected;
+  } cases[] = {
+      {pane_ids::kHrUpDown, L"23", VK_UP, 24},    {pane_ids::kHrUpDown, L"24", VK_UP, 24},
+      {pane_ids::kHrUpDown, L"-23", VK_DOWN, -24}, {pane_ids::kHrUpDown, L"-24", VK_DOWN, -24},
+      {pane_ids::kHrText, L"5", VK_UP, 6},         {pane_ids::kHrText, L"-24", VK_DOWN, -24},
+      {pane_ids::kHrText, L"0", VK_DOWN, -1},      {pane_ids::kMinUpDown, L"58", VK_UP, 59},
+      {pane_ids::kMinUpDown, L"59", VK_UP, 59},    {pane_ids::kMinUpDown, L"0", VK_DOWN, 0},
+      {pane_ids::kMinText, L"30", VK_DOWN, 29},    {pane_ids::kMinText, L"59", VK_UP, 59},
+  };
+  for (const auto& c : cases) {
+    const bool hour = c.focus == pane_ids::kHrUpDown || c.focus == pane_ids::kHrText;
+    hour ? rig_.pane.SetHrTextProp(c.start) : rig_.pane.SetMinTextProp(c.start);
+    SetFocus(Control(c.focus));
+    PressKey(parent_, c.key);
+    const std::wstring why = std::wstring(c.start) + (c.key == VK_UP ? L" up" : L" down");
+    EXPECT_EQ(hour ? rig_.pane.HourValue() : rig_.pane.MinuteValue(), c.expected) << testing::PrintToString(why);
+    EXPECT_EQ(Text(Control(hour ? pane_ids::kHrText : pane_ids::kMinText)), std::to_wstring(c.expected))
+        << testing::PrintToString(why);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.focus);  // the key steps, it does not move the focus
+  }
+  // A lone "-" keeps the value it had; Up steps from that value.
+  rig_.pane.SetHrTextProp(L"-3");
+  rig_.pane.SetHrTextProp(L"-");
+  SetFocus(Control(pane_ids::kHrText));
+  PressKey(parent_, VK_UP);
+  EXPECT_EQ(rig_.pane.HourValue(), -2);
+  EXPECT_EQ(Text(Control(pane_ids::kHrText)), L"-2");
+  EXPECT_TRUE(rig_.reporter.reports.empty());
+}
+
+TEST_F(PaneWindowTest, BoxesAndSpinnersAreNamedAfterThePaneTitleAndFollowIt) {
+  const auto expectNames = [&](const wchar_t* title, const wchar_t* hour, const wchar_t* minute) {
+    EXPECT_EQ(AccessibleName(Control(pane_ids::kZoneTitle)), title);
+    EXPECT_EQ(AccessibleName(Control(pane_ids::kHrText)), hour);
+    EXPECT_EQ(AccessibleName(Control(pane_ids::kHrUpDown)), hour);
+    EXPECT_EQ(AccessibleName(Control(pane_ids::kMinText)), minute);
+    EXPECT_EQ(AccessibleName(Control(pane_ids::kMinUpDown)), minute);
+  };
+  expectNames(L"Title", L"Hour offset", L"Minute offset");
+  rig_.pane.SetZoneTitleProp(L"Tokyo");
+  expectNames(L"Tokyo, title", L"Tokyo, hour offset", L"Tokyo, minute offset");
+  Type(Control(pane_ids::kZoneTitle), L" JST");
+  expectNames(L"Tokyo JST, title", L"Tokyo JST, hour offset", L"Tokyo JST, minute offset");
+
+  // The shown time reads as its own text.
+  rig_.clock.now = {2024, 3, 1, 12, 0, 5};
+  rig_.pane.SetHrTextProp(L"9");
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kTimeLabel)), L"2024-03-01 21:00:05");
 }
 
 TEST_F(PaneWindowTest, ModelWrittenFromOutsideShowsInTheControls) {

@@ -172,12 +172,12 @@ TEST_F(OptionsDialogTest, OpensWithTheStoredStateInItsLayoutAndTheCloseBoxSavesN
     const std::pair<int, const wchar_t*> expected[] = {
         {kCmdOK, L"OK"},
         {kCmdCancel, L"Cancel"},
-        {kCmdApply, L"Apply"},
-        {kCheck1, L"Start on system startup to tray"},
+        {kCmdApply, L"&Apply"},
+        {kCheck1, L"&Start on system startup to tray"},
+        {kLabel1, L"Set the &number of time panes you want to be displayed:"},
         {kCombo1, L"4"},
-        {kLabel1, L"Set the number of time panes you want to be displayed:"},
         {kLabel2, L"Note: If you reduce the number of panes, any settings in the panes deleted will be lost."},
-        {kCheckTrans, L"Enable Worldial to show up as a translucent window (Windows 2000 only)"},
+        {kCheckTrans, L"&Enable Worldial to show up as a translucent window (Windows 2000 only)"},
         {kSliderTrans, L""},
     };
     HWND child = GetWindow(dialog, GW_CHILD);
@@ -326,6 +326,30 @@ TEST_F(OptionsDialogTest, EnterDoesNotPressOkAndEscapeClosesWithoutSaving) {
   });
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(store.Values().empty());
+}
+
+TEST_F(OptionsDialogTest, AccessKeysReachTheirControlsThroughTheDialogsOwnLoop) {
+  const DWORD uiThread = GetCurrentThreadId();
+  const auto focused = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(uiThread, &info);
+    return info.hwndFocus;
+  };
+  ShowAndDrive([&](HWND dialog) {
+    ASSERT_TRUE(Enabled(dialog, kCheckTrans));
+    // Alt+N: the label's key moves to the pane-count list beside it.
+    PostMessageW(focused(), WM_SYSCHAR, L'n', 1 << 29);
+    EXPECT_TRUE(WaitFor([&] { return focused() == Control(dialog, kCombo1); }));
+    // Alt+E ticks the translucency box, which enables OK and Apply; Alt+A then presses Apply.
+    PostMessageW(focused(), WM_SYSCHAR, L'e', 1 << 29);
+    EXPECT_TRUE(WaitFor([&] { return Checked(dialog, kCheckTrans) && Enabled(dialog, kCmdApply); }));
+    PostMessageW(focused(), WM_SYSCHAR, L'a', 1 << 29);
+    EXPECT_TRUE(WaitFor([&] { return journal.size() == 1; }));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  });
+  EXPECT_EQ(journal, (std::vector<std::wstring>{L"SetPaneCount 6"}));
+  EXPECT_EQ(store.GetSetting(keys::kTranslucent, L""), L"1");
 }
 
 TEST_F(OptionsDialogTest, ApplyOrOkThatFailsIsReportedAndTheChoiceFollowed) {
