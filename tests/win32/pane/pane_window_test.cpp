@@ -396,6 +396,8 @@ TEST_F(PaneWindowTest, BoxesAndSpinnersAreNamedAfterThePaneTitleAndFollowIt) {
   expectNames(L"Title", L"Hour offset", L"Minute offset");
   rig_.pane.SetZoneTitleProp(L"Tokyo");
   expectNames(L"Tokyo, title", L"Tokyo, hour offset", L"Tokyo, minute offset");
+  // Typed at the end of the title, as after a click behind its text.
+  SendMessageW(Control(pane_ids::kZoneTitle), EM_SETSEL, 5, 5);
   Type(Control(pane_ids::kZoneTitle), L" JST");
   expectNames(L"Tokyo JST, title", L"Tokyo JST, hour offset", L"Tokyo JST, minute offset");
 
