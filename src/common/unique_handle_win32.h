@@ -54,6 +54,9 @@ struct GdiObjectDeleter {
 struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
+struct MenuDeleter {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
 struct ModuleDeleter {
   void operator()(HMODULE module) const { FreeLibrary(module); }
 };
@@ -73,5 +76,6 @@ using UniqueIcon = UniqueHandle<HICON, IconDeleter>;
 using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
+using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
 
 }  // namespace worldial

@@ -8,6 +8,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_transfer.h"
+#include "zones/zone_names.h"
 
 namespace worldial {
 namespace {
@@ -74,6 +75,7 @@ void Form1::FillPanesFromStore(GuardedProcedure& load) {
     if (!load.Run([&] { pane.SetZoneTitleProp(store.GetSetting(keys::ZoneTitle(i), defaults::ZoneTitle(i))); })) {
       return;
     }
+    if (!load.Run([&] { pane.SetTimeZoneProp(store.GetSetting(keys::TimeZone(i), defaults::kTimeZone)); })) return;
   }
 }
 
@@ -87,7 +89,8 @@ void Form1::CreatePane(int index) {
   // The start-up layout creates the bottom row first, so indices may arrive out of order.
   const auto slot = static_cast<std::size_t>(index);
   if (panes_.size() <= slot) panes_.resize(slot + 1);
-  panes_[slot] = std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats);
+  panes_[slot] =
+      std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats, &services_.zones);
   view_.CreatePaneWindow(index, *panes_[slot]);
 }
 
@@ -104,6 +107,7 @@ void Form1::ResetPane(int index) {
   pane.SetHrTextProp(defaults::kOffset);
   pane.SetMinTextProp(defaults::kOffset);
   pane.SetZoneTitleProp(defaults::ZoneTitle(index));
+  pane.SetTimeZoneProp(defaults::kTimeZone);
 }
 
 void Form1::FitWindowToGrid(int paneCount) {
@@ -188,6 +192,7 @@ void Form1::ResetSettings() {
     store.DeleteSetting(keys::HourStore(i));
     store.DeleteSetting(keys::MinuteStore(i));
     store.DeleteSetting(keys::ZoneTitle(i));
+    store.DeleteSetting(keys::TimeZone(i));
   }
   AutoSaveMsgOff();
   services_.prompts.ShowMessage(L"All Settings Deleted.", kAppTitle, PromptIcon::Information);
@@ -229,6 +234,16 @@ void Form1::TopmostClick() {
   view_.SetMenuChecked(MenuItem::Topmost, topmost);
   view_.SetTopmost(topmost);
 }
+
+void Form1::FollowZone(int index, const TimeZoneRule& zone) {
+  DisplayControl& pane = Pane(index);
+  if (pane.ZoneTitleProp() == defaults::ZoneTitle(index)) pane.SetZoneTitleProp(CityPart(zone.displayName));
+  pane.SetTimeZoneProp(zone.keyName);
+}
+
+void Form1::FixOffset(int index) { Pane(index).SetTimeZoneProp(defaults::kTimeZone); }
+
+void Form1::ZonesChanged() { services_.zones.Refresh(); }
 
 void Form1::TrayNotification(TrayMouseEvent event) {
   if (trayBusy_) return;

@@ -15,6 +15,7 @@
 #include "pane/display_control.h"
 #include "settings/pane_settings_owner.h"
 #include "settings/settings_store.h"
+#include "zones/zone_clock.h"
 
 namespace worldial {
 
@@ -35,6 +36,7 @@ struct Form1Services {
   const Clock& clock;
   const LocaleFormats& formats;
   SettingsTransfer& transfer;
+  ZoneClock& zones;
 };
 
 class Form1 : public PaneHost, public PaneSettingsOwner {
@@ -67,6 +69,13 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void ExportSettings();
   void ShowCheckClick();
   void TopmostClick();
+
+  // A pane's menu: follow the zone (a pane still titled "Zone " + its number takes the zone's city
+  // part as its title), or go back to a fixed offset, keeping the offset last shown.
+  void FollowZone(int index, const TimeZoneRule& zone);
+  void FixOffset(int index);
+  // The system's zone or clock changed: following panes look their rules up again.
+  void ZonesChanged();
 
   // Tray notifications and the shell's restart.
   void TrayNotification(TrayMouseEvent event);

@@ -13,6 +13,8 @@
 #include "settings/settings_file_system_win32.h"
 #include "settings/settings_transfer.h"
 #include "settings/text_codec_win32.h"
+#include "zones/utc_clock_win32.h"
+#include "zones/zone_catalogue_win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace worldial;
@@ -38,7 +40,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SystemTextCodec codec;
   Win32SettingsFileSystem files;
   SettingsTransfer transfer(store, prompts, files, codec);
-  MainWindow mainWindow(Form1Services{store, errors, prompts, clock, formats, transfer});
+  SystemZoneCatalogue zoneCatalogue;
+  SystemUtcClock utc;
+  ZoneClock zones(zoneCatalogue, utc);
+  MainWindow mainWindow(Form1Services{store, errors, prompts, clock, formats, transfer, zones});
   mainWindow.Create();
   errors.SetOwner(mainWindow.Handle());
   prompts.SetOwner(mainWindow.Handle());

@@ -19,6 +19,7 @@
 #include "settings/frm_options_win32.h"
 #include "winservices/msubclass_win32.h"
 #include "winservices/translucent_wnd_win32.h"
+#include "zones/frm_time_zone_win32.h"
 
 namespace worldial {
 namespace {
@@ -136,6 +137,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
+    case WM_TIMECHANGE:
+    case WM_SETTINGCHANGE:
+      // The user may have moved the system to another zone: following panes look again at the next tick.
+      form_.ZonesChanged();
+      break;
     case WM_CLOSE:
       form_.QueryUnload();
       DestroyWindow(Handle());
@@ -301,8 +307,20 @@ void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   PanePlace& place = panes_[index];
   place = PanePlace{std::make_unique<PaneWindow>(Handle(), pane, dpi_), 0, 0};
   SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
+  place.window->SetMenuHandler([this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
   focusOrder_.push_back(index);
   ApplyFocusOrder();
+}
+
+void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
+  if (choice == PaneMenuChoice::FixedOffset) return form_.FixOffset(index);
+  // The system's list is slow to build: once for each opening of the dialog.
+  SetBusyPointer(true);
+  const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
+  SetBusyPointer(false);
+  if (const auto chosen = ShowTimeZoneDialog(Handle(), zones, form_.Pane(index).TimeZoneProp())) {
+    form_.FollowZone(index, *chosen);
+  }
 }
 
 void MainWindow::DestroyPaneWindow(int index) {

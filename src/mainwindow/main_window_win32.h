@@ -81,6 +81,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(int id);
+  void OnPaneMenu(int index, PaneMenuChoice choice);
   void CreateLocalTimeFrame();
   void PlacePane(int index);
   void RepaintLayout();

@@ -38,8 +38,8 @@ bool AcceptsPaste(std::wstring_view text, KeyFilter accepts) {
 }  // namespace
 
 DisplayControl::DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock,
-                               const LocaleFormats& formats)
-    : host_(host), errors_(errors), clock_(clock), formats_(formats) {}
+                               const LocaleFormats& formats, ZoneClock* zones)
+    : host_(host), errors_(errors), clock_(clock), formats_(formats), zones_(zones) {}
 
 void DisplayControl::SetZoneTitleProp(const std::wstring& value) {
   WriteTitle(value);
@@ -56,30 +56,67 @@ void DisplayControl::SetMinTextProp(const std::wstring& value) {
   NotifyChanged();
 }
 
+void DisplayControl::SetTimeZoneProp(const std::wstring& keyName) {
+  timeZoneWritten_ = true;
+  if (keyName != timeZone_) {
+    timeZone_ = keyName;
+    changed_ = true;
+    host_.AutoSaveMsgOn();
+  }
+  // The offsets show the zone at once; leaving it keeps the offset last shown.
+  FollowZone();
+  NotifyChanged();
+}
+
 // A typed text runs exactly the rules of a written one; the boxes' own limits and key filters
 // already kept it within what a write would cut it to.
+// The offsets of a following pane are the zone's: the user's edits do not reach them.
 void DisplayControl::ZoneTitleTyped(const std::wstring& text) { SetZoneTitleProp(text); }
-void DisplayControl::HrTextTyped(const std::wstring& text) { SetHrTextProp(text); }
-void DisplayControl::MinTextTyped(const std::wstring& text) { SetMinTextProp(text); }
+void DisplayControl::HrTextTyped(const std::wstring& text) {
+  if (!following_) SetHrTextProp(text);
+}
+void DisplayControl::MinTextTyped(const std::wstring& text) {
+  if (!following_) SetMinTextProp(text);
+}
 
 void DisplayControl::HourSpinnerMoved(int16_t value) {
+  if (following_) return;
   SetHourValue(std::clamp(value, kHourMin, kHourMax));
   NotifyChanged();
 }
 
 void DisplayControl::MinuteSpinnerMoved(int16_t value) {
+  if (following_) return;
   SetMinuteValue(std::clamp(value, kMinuteMin, kMinuteMax));
   NotifyChanged();
 }
 
 void DisplayControl::CallUpdate() {
-  const LocalDateTime shifted = AddMinutes(clock_.Now(), int64_t{hourValue_} * 60 + minuteValue_);
+  const auto zoneTime = FollowZone();
+  const LocalDateTime shifted =
+      zoneTime ? *zoneTime : AddMinutes(clock_.Now(), int64_t{hourValue_} * 60 + minuteValue_);
   std::wstring label = GeneralDateText(shifted, formats_);
   if (label != timeLabel_) {
     timeLabel_ = std::move(label);
     changed_ = true;
   }
   NotifyChanged();
+}
+
+std::optional<LocalDateTime> DisplayControl::FollowZone() {
+  std::optional<ZoneReading> reading;
+  if (zones_ && !timeZone_.empty()) reading = zones_->Read(timeZone_);
+  if (following_ != reading.has_value()) {
+    following_ = reading.has_value();
+    changed_ = true;
+  }
+  if (!reading) return std::nullopt;
+  // Zones more than a day apart (UTC+14 seen from UTC-12) lie beyond what the hour box holds: it
+  // shows the nearest hour it can, while the label shows the zone's true time.
+  const auto hour = static_cast<int16_t>(std::clamp<int>(reading->offset.hour, kHourMin, kHourMax));
+  WriteHourText(std::to_wstring(hour));
+  WriteMinuteText(std::to_wstring(reading->offset.minute));
+  return reading->localTime;
 }
 
 bool DisplayControl::IsHour(uint16_t key) { return IsDigitKey(key) || key == L'-' || key == kBackspace; }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/local_date_time.h"
 #include "errors/error_reporter.h"
+#include "zones/zone_clock.h"
 
 namespace worldial {
 
@@ -35,7 +37,9 @@ class DisplayControl {
   static constexpr int16_t kHourMin = -24, kHourMax = 24;
   static constexpr int16_t kMinuteMin = 0, kMinuteMax = 59;
 
-  DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock, const LocaleFormats& formats);
+  // Without `zones` the pane can only hold a fixed offset.
+  DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock, const LocaleFormats& formats,
+                 ZoneClock* zones = nullptr);
   DisplayControl(const DisplayControl&) = delete;
   DisplayControl& operator=(const DisplayControl&) = delete;
 
@@ -49,19 +53,29 @@ class DisplayControl {
   const std::wstring& MinTextProp() const { return minuteText_; }
   void SetMinTextProp(const std::wstring& value);
 
+  // The key name of the time zone the pane follows ("" = a fixed offset). While the system knows
+  // that zone, the pane follows it: the time label shows the zone's local time and the offsets show
+  // the zone's offset from local time, which the user cannot edit. A zone the system does not know
+  // leaves the pane at its fixed offset and the key as it is.
+  const std::wstring& TimeZoneProp() const { return timeZone_; }
+  void SetTimeZoneProp(const std::wstring& keyName);
+  bool FollowsZone() const { return following_; }
+
   // Whether the program or the user has written the text since the pane was made. A new pane's
   // empty texts are no values yet: the first write runs the change rule even when it writes "",
   // and a text never written holds nothing worth saving.
   bool ZoneTitleWritten() const { return titleWritten_; }
   bool HrTextWritten() const { return hourWritten_; }
   bool MinTextWritten() const { return minuteWritten_; }
+  bool TimeZoneWritten() const { return timeZoneWritten_; }
 
   // Spinner values and the shown time.
   int16_t HourValue() const { return hourValue_; }
   int16_t MinuteValue() const { return minuteValue_; }
   const std::wstring& TimeLabel() const { return timeLabel_; }
 
-  // Recomputes the shifted local time from the two spinner values.
+  // Recomputes the shifted local time from the two spinner values, or, while the pane follows a
+  // zone, the zone's local time and offset.
   void CallUpdate();
 
   // Events from the pane's controls: the user changed a box's text or moved a spinner.
@@ -80,6 +94,8 @@ class DisplayControl {
   static bool AcceptsMinutePaste(std::wstring_view text);
 
  private:
+  // Reads the followed zone now and shows its offset; the zone's local time when known.
+  std::optional<LocalDateTime> FollowZone();
   // The change rules. Writing a text equal to the current one, once the text has been written
   // before, is not a change and runs nothing.
   void WriteTitle(const std::wstring& text);
@@ -97,6 +113,7 @@ class DisplayControl {
   ErrorReporter& errors_;
   const Clock& clock_;
   const LocaleFormats& formats_;
+  ZoneClock* zones_;
   PaneObserver* observer_ = nullptr;
 
   std::wstring title_;
@@ -105,6 +122,9 @@ class DisplayControl {
   bool titleWritten_ = false;
   bool hourWritten_ = false;
   bool minuteWritten_ = false;
+  std::wstring timeZone_;
+  bool timeZoneWritten_ = false;
+  bool following_ = false;
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;
   std::wstring timeLabel_;

@@ -1,6 +1,7 @@
 #include "pane/pane_window_win32.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,9 @@ namespace worldial {
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"WorldialPane";
+constexpr UINT_PTR kMenuKeySubclassId = 2;
+constexpr UINT kTimeZoneCommand = 1;
+constexpr UINT kFixedOffsetCommand = 2;
 constexpr double kPaneWidthTwips = 2295;
 constexpr double kPaneHeightTwips = 1335;
 
@@ -76,6 +80,23 @@ void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
   SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<INT_PTR>(lowest)), highest);
 }
 
+// A menu asked for from the keyboard comes without a place: both coordinates are -1.
+bool FromKeyboard(LPARAM screenPoint) { return GET_X_LPARAM(screenPoint) == -1 && GET_Y_LPARAM(screenPoint) == -1; }
+
+// A box shows its own edit menu on a right-click, but Shift+F10 and the menu key open the pane's.
+LRESULT CALLBACK MenuKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+  return AtBoundary(
+      L"DisplayControl", L"ContextMenu",
+      [&] {
+        if (message == WM_CONTEXTMENU && FromKeyboard(lParam)) {
+          return SendMessageW(GetParent(edit), message, wParam, lParam);
+        }
+        if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, MenuKeyProc, id);
+        return DefSubclassProc(edit, message, wParam, lParam);
+      },
+      [&] { return DefSubclassProc(edit, message, wParam, lParam); });
+}
+
 // The dialog manager would take Up and Down for moving between controls; the focused spinner
 // keeps them and steps its value, and shows that it has the focus.
 LRESULT CALLBACK SpinnerKeysProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
@@ -116,6 +137,9 @@ void PaneWindow::SetUpControls() {
   SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, DisplayControl::kMinuteTextLimit, 0);
   FilterOffsetEdit(Control(pane_ids::kHrText), OffsetBox::Hour);
   FilterOffsetEdit(Control(pane_ids::kMinText), OffsetBox::Minute);
+  for (const int box : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText}) {
+    SetWindowSubclass(Control(box), MenuKeyProc, kMenuKeySubclassId, 0);
+  }
   SetRange(Control(pane_ids::kHrUpDown), DisplayControl::kHourMin, DisplayControl::kHourMax);
   SetRange(Control(pane_ids::kMinUpDown), DisplayControl::kMinuteMin, DisplayControl::kMinuteMax);
   SetWindowSubclass(Control(pane_ids::kHrUpDown), SpinnerKeysProc, 1, 0);
@@ -146,7 +170,39 @@ void PaneWindow::PaneChanged() {
   WriteIfDifferent(Control(pane_ids::kTimeLabel), model_.TimeLabel());
   WritePosition(Control(pane_ids::kHrUpDown), model_.HourValue());
   WritePosition(Control(pane_ids::kMinUpDown), model_.MinuteValue());
+  if (model_.FollowsZone() != showsFollowing_) ShowFollowing(model_.FollowsZone());
   writing_ = false;
+}
+
+// The offsets of a following pane are the zone's: greyed and not editable, but still readable and
+// reachable with the keyboard.
+void PaneWindow::ShowFollowing(bool following) {
+  showsFollowing_ = following;
+  for (const int box : {pane_ids::kHrText, pane_ids::kMinText}) {
+    SendMessageW(Control(box), EM_SETREADONLY, following ? TRUE : FALSE, 0);
+  }
+  for (const int spinner : {pane_ids::kHrUpDown, pane_ids::kMinUpDown}) {
+    EnableWindow(Control(spinner), following ? FALSE : TRUE);
+  }
+}
+
+void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
+  if (!menuHandler_) return;
+  POINT at{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
+  if (FromKeyboard(screenPoint)) {
+    // From the keyboard: below the box that has the focus, or at the pane's corner.
+    RECT box{};
+    HWND focus = GetFocus();
+    GetWindowRect(focus && IsChild(Handle(), focus) ? focus : Handle(), &box);
+    at = {box.left, box.bottom};
+  }
+  const UniqueMenu menu(CreatePopupMenu());
+  AppendMenuW(menu.get(), MF_STRING, kTimeZoneCommand, L"Time &Zone...");
+  if (model_.FollowsZone()) AppendMenuW(menu.get(), MF_STRING, kFixedOffsetCommand, L"&Fixed Offset");
+  const auto command =
+      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr);
+  if (command == kTimeZoneCommand) menuHandler_(PaneMenuChoice::TimeZone);
+  if (command == kFixedOffsetCommand) menuHandler_(PaneMenuChoice::FixedOffset);
 }
 
 LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,6 +212,9 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+    case WM_CONTEXTMENU:
+      ShowPaneMenu(lParam);
+      return 0;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
     default:

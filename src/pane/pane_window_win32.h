@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "common/unique_handle_win32.h"
@@ -12,6 +13,9 @@
 #include "pane/pane_control_ids.h"
 
 namespace worldial {
+
+// The commands of a pane's own menu.
+enum class PaneMenuChoice { TimeZone, FixedOffset };
 
 class PaneWindow final : public WindowBase, public PaneObserver {
  public:
@@ -23,18 +27,25 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // Writes the model into the controls, touching only those that show something else.
   void PaneChanged() override;
 
+  // Who carries out the pane menu's commands (right-click, Shift+F10 or the menu key).
+  void SetMenuHandler(std::function<void(PaneMenuChoice)> handler) { menuHandler_ = std::move(handler); }
+
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
   void NameControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
+  void ShowPaneMenu(LPARAM screenPoint);
+  void ShowFollowing(bool following);
   HWND Control(int id) const { return GetDlgItem(Handle(), id); }
 
   DisplayControl& model_;
   UniqueFont font_;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
+  bool showsFollowing_ = false;
+  std::function<void(PaneMenuChoice)> menuHandler_;
   // The title the accessible names were made from.
   std::wstring namedTitle_;
 };

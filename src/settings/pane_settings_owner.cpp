@@ -9,6 +9,12 @@ void SavePaneKeys(PaneSettingsOwner& owner, SettingsStore& store) {
     if (pane.HrTextWritten()) store.SaveSetting(keys::HourStore(i), pane.HrTextProp());
     if (pane.MinTextWritten()) store.SaveSetting(keys::MinuteStore(i), pane.MinTextProp());
     if (pane.ZoneTitleWritten()) store.SaveSetting(keys::ZoneTitle(i), pane.ZoneTitleProp());
+    if (!pane.TimeZoneWritten()) continue;
+    if (!pane.TimeZoneProp().empty()) {
+      store.SaveSetting(keys::TimeZone(i), pane.TimeZoneProp());
+    } else if (store.Read(keys::TimeZone(i))) {
+      store.DeleteSetting(keys::TimeZone(i));
+    }
   }
 }
 

@@ -22,7 +22,8 @@ class PaneSettingsOwner {
 };
 
 // Writes HourStore, MinuteStore and ZoneTitle of every shown pane, pane by pane; a text that was
-// never written to its pane is left as stored.
+// never written to its pane is left as stored. A pane that follows a zone also writes TimeZone; one
+// that stopped following removes it, so that a store of fixed offsets holds no such key.
 void SavePaneKeys(PaneSettingsOwner& owner, SettingsStore& store);
 
 }  // namespace worldial

@@ -56,11 +56,12 @@ std::optional<std::wstring> SettingsFile::ReadKey(const std::wstring& key) const
   return section_.ReadKey(kSection, key);
 }
 
-bool SettingsFile::WriteKeys(const SettingsKeyValues& keys) {
+bool SettingsFile::WriteKeys(const SettingsKeyValues& keys, const std::vector<std::wstring>& removed) {
   // A file that does not exist yet starts empty.
   const auto bytes = files_.ReadAll(path_);
   WdsDocument document(bytes ? DecodeSettingsFileText(*bytes, codec_) : std::wstring());
   for (const auto& [key, value] : keys) document.WriteKey(kSection, key, value);
+  for (const std::wstring& key : removed) document.DeleteKey(kSection, key);
   return files_.ReplaceAll(path_, EncodeSettingsFileText(document.Text(), codec_));
 }
 

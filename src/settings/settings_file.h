@@ -31,9 +31,10 @@ class SettingsFile {
   // nullopt (a read error) when the key is missing or empty, or the file could not be read.
   std::optional<std::wstring> ReadKey(const std::wstring& key) const;
 
-  // Writes every key into the file as it is now (each replaced in place or added) and replaces
-  // the whole file once; false when the file cannot be written, and then it stays as it was.
-  bool WriteKeys(const SettingsKeyValues& keys);
+  // Writes every key into the file as it is now (each replaced in place or added), removes the
+  // `removed` keys it holds, and replaces the whole file once; false when the file cannot be
+  // written, and then it stays as it was.
+  bool WriteKeys(const SettingsKeyValues& keys, const std::vector<std::wstring>& removed = {});
 
  private:
   std::wstring path_;

@@ -32,6 +32,8 @@ inline const std::wstring kSysStart = L"SysStart";
 inline std::wstring HourStore(int index) { return L"HourStore" + std::to_wstring(index); }
 inline std::wstring MinuteStore(int index) { return L"MinuteStore" + std::to_wstring(index); }
 inline std::wstring ZoneTitle(int index) { return L"ZoneTitle" + std::to_wstring(index); }
+// The key name of the zone the pane follows; only a pane that follows one has this key.
+inline std::wstring TimeZone(int index) { return L"TimeZone" + std::to_wstring(index); }
 }  // namespace keys
 
 namespace defaults {
@@ -40,6 +42,7 @@ inline const std::wstring kOffset = L"0";
 inline const std::wstring kTranslucent = L"0";
 inline const std::wstring kTranslucency = L"255";
 inline const std::wstring kSysStart = L"0";
+inline const std::wstring kTimeZone;  // a fixed offset
 inline std::wstring ZoneTitle(int index) { return L"Zone " + std::to_wstring(index + 1); }
 }  // namespace defaults
 

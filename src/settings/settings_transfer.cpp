@@ -115,21 +115,36 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
       (owner.Pane(i).*field.write)(*value);
     }
   }
+  // The zones come last and may be missing: a file without them holds fixed offsets.
+  for (int i = 0; i < owner.PaneCount(); ++i) {
+    owner.Pane(i).SetTimeZoneProp(file.ReadKey(keys::TimeZone(i)).value_or(defaults::kTimeZone));
+  }
   busy.Release();
   owner.SaveNow();
 }
 
 void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path) {
   BusyPointer busy(owner);
-  SettingsKeyValues keys;
+  SettingsKeyValues values;
   for (const PaneField& field : kPaneFields) {
-    for (int i = 0; i < owner.PaneCount(); ++i) keys.emplace_back(field.key(i), (owner.Pane(i).*field.read)());
+    for (int i = 0; i < owner.PaneCount(); ++i) values.emplace_back(field.key(i), (owner.Pane(i).*field.read)());
   }
-  keys.emplace_back(kTotalPanels, std::to_wstring(owner.PaneCount()));
+  // Only a pane that follows a zone has the key, so that a file of fixed offsets stays as it was;
+  // a key left from an earlier export must not bring back a zone the pane no longer follows.
+  std::vector<std::wstring> fixed;
+  for (int i = 0; i < owner.PaneCount(); ++i) {
+    const std::wstring& zone = owner.Pane(i).TimeZoneProp();
+    if (zone.empty()) {
+      fixed.push_back(keys::TimeZone(i));
+    } else {
+      values.emplace_back(keys::TimeZone(i), zone);
+    }
+  }
+  values.emplace_back(kTotalPanels, std::to_wstring(owner.PaneCount()));
   // The file is replaced once, whole; when that fails, every key is one that could not be written.
-  if (SettingsFile(path, codec_, files_).WriteKeys(keys)) return;
+  if (SettingsFile(path, codec_, files_).WriteKeys(values, fixed)) return;
   busy.Release();
-  for (std::size_t key = 0; key < keys.size(); ++key) {
+  for (std::size_t key = 0; key < values.size(); ++key) {
     prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);
   }
 }

@@ -120,4 +120,12 @@ void WdsDocument::WriteKey(std::wstring_view section, std::wstring_view key, std
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 
+bool WdsDocument::DeleteKey(std::wstring_view section, std::wstring_view key) {
+  const auto range = FindSection(section);
+  const auto line = range ? FindKey(*range, key) : std::nullopt;
+  if (!line) return false;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+  return true;
+}
+
 }  // namespace worldial

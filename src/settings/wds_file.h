@@ -34,6 +34,9 @@ class WdsDocument {
   // section at the end. CR and LF in the value become spaces: a value can never start a new line.
   void WriteKey(std::wstring_view section, std::wstring_view key, std::wstring_view value);
 
+  // Removes the key's line; false when the section holds no such key (the text is then unchanged).
+  bool DeleteKey(std::wstring_view section, std::wstring_view key);
+
  private:
   struct SectionRange {
     std::size_t header;  // the "[name]" line

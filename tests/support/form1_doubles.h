@@ -14,6 +14,7 @@
 #include "settings/settings_transfer.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"
+#include "support/zone_doubles.h"
 
 namespace worldial::test_doubles {
 
@@ -122,7 +123,11 @@ struct Form1Fixture {
   MemorySettingsFileSystem files;
   Latin1TextCodec codec;
   SettingsTransfer transfer{store, prompts, files, codec};
-  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer}};
+  // The local clock above is Central European winter time: 10:30:15 is 9:30:15 UTC.
+  FakeZoneCatalogue zoneCatalogue = KnownZones();
+  FakeUtcClock utc{{2026, 12, 17, 9, 30, 15}};
+  ZoneClock zones{zoneCatalogue, utc};
+  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones}};
 
   std::vector<std::wstring> Titles() {
     std::vector<std::wstring> titles;

@@ -7,6 +7,7 @@
 
 #include "pane/display_control.h"
 #include "support/core_doubles.h"
+#include "support/zone_doubles.h"
 
 namespace worldial::test_doubles {
 
@@ -31,14 +32,18 @@ class CountingObserver : public PaneObserver {
 };
 
 // A pane with all its stand-ins. One log shared by the host and the reporter shows the order of
-// their calls; the reporter answers Ignore unless told otherwise.
+// their calls; the reporter answers Ignore unless told otherwise. The local clock and the UTC clock
+// agree for a user in Central Europe in winter.
 struct PaneRig {
   CallLog log;
   RecordingHost host{log};
   ScriptedReporter reporter{kChoiceIgnore, &log};
   FakeClock clock;
   FakeFormats formats;
-  DisplayControl pane{host, reporter, clock, formats};
+  FakeZoneCatalogue zoneCatalogue = KnownZones();
+  FakeUtcClock utc{{2024, 3, 1, 11, 0, 0}};
+  ZoneClock zones{zoneCatalogue, utc};
+  DisplayControl pane{host, reporter, clock, formats, &zones};
 };
 
 }  // namespace worldial::test_doubles

@@ -375,3 +375,106 @@ TEST(DisplayControl, PastedTextMustPassTheKeyFilter) {
 
 }  // namespace
 }  // namespace worldial
+
+namespace worldial {
+namespace {
+
+// A pane that follows a zone: the local clock reads 12:00 in Central Europe, 11:00 UTC.
+struct FollowingPane : testing::Test {
+  test_doubles::PaneRig rig;
+  test_doubles::CountingObserver observer;
+  DisplayControl& pane = rig.pane;
+
+  FollowingPane() {
+    pane.SetHrTextProp(L"-3");
+    pane.SetMinTextProp(L"15");
+    pane.SetObserver(&observer);
+  }
+};
+
+TEST_F(FollowingPane, ShowsTheZonesTimeAndItsOffsetAndRefusesEdits) {
+  pane.SetTimeZoneProp(L"Tokyo Standard Time");
+  EXPECT_TRUE(pane.FollowsZone());
+  // The offsets show at once, the time at the next tick.
+  EXPECT_EQ(pane.HrTextProp(), L"8");
+  EXPECT_EQ(pane.MinTextProp(), L"0");
+  EXPECT_EQ(pane.HourValue(), 8);
+  pane.CallUpdate();
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-01 20:00:00");
+
+  pane.HrTextTyped(L"2");
+  pane.MinTextTyped(L"5");
+  pane.HourSpinnerMoved(9);
+  pane.MinuteSpinnerMoved(1);
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"8|0");
+  EXPECT_EQ(pane.HourValue() * 100 + pane.MinuteValue(), 800);
+
+  // India is half an hour off: 4 hours 30 ahead of Central Europe; UTC seen from India is -6, 30.
+  pane.SetTimeZoneProp(L"India Standard Time");
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"4|30");
+  rig.zoneCatalogue.local = test_doubles::India();
+  rig.zones.Refresh();
+  pane.SetTimeZoneProp(L"UTC");
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"-6|30");
+}
+
+TEST_F(FollowingPane, TheNextTickFollowsADaylightSavingChange) {
+  pane.SetTimeZoneProp(L"Eastern Standard Time");
+  rig.utc.now = {{2024, 3, 10, 6, 59, 59}};  // the last second of standard time in New York
+  pane.CallUpdate();
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-10 01:59:59");
+  EXPECT_EQ(pane.HourValue(), -6);
+  const long marks = rig.host.Count();
+  rig.utc.now = {{2024, 3, 10, 7, 0, 0}};
+  pane.CallUpdate();
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-10 03:00:00");
+  EXPECT_EQ(pane.HrTextProp(), L"-5");
+  EXPECT_EQ(pane.HourValue(), -5);
+  // The new offset is a change of the pane's settings to save.
+  EXPECT_GT(rig.host.Count(), marks);
+}
+
+TEST_F(FollowingPane, FixedOffsetKeepsTheLastOffsetAndEditsWorkAgain) {
+  pane.SetTimeZoneProp(L"Nepal Standard Time");
+  const int changes = observer.count;
+  pane.SetTimeZoneProp(L"");
+  EXPECT_FALSE(pane.FollowsZone());
+  EXPECT_GT(observer.count, changes);  // the window must make the boxes editable again
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"4|45");
+  pane.CallUpdate();
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-01 16:45:00");  // local time plus the kept offset
+  pane.HrTextTyped(L"2");
+  EXPECT_EQ(pane.HourValue(), 2);
+}
+
+TEST_F(FollowingPane, AZoneTheSystemDoesNotKnowKeepsTheKeyAndTheFixedOffset) {
+  pane.SetTimeZoneProp(L"Atlantis Standard Time");
+  EXPECT_FALSE(pane.FollowsZone());
+  EXPECT_EQ(pane.TimeZoneProp(), L"Atlantis Standard Time");
+  pane.CallUpdate();
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"-3|15");
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-01 09:15:00");
+  pane.HrTextTyped(L"1");
+  EXPECT_EQ(pane.HourValue(), 1);
+}
+
+TEST_F(FollowingPane, ZonesMoreThanADayApartShowTheTrueTimeWithTheHourBoxAtItsEnd) {
+  rig.zoneCatalogue.local = test_doubles::DatelineWest();
+  pane.SetTimeZoneProp(L"Line Islands Standard Time");
+  pane.CallUpdate();
+  EXPECT_EQ(pane.HrTextProp() + L"|" + pane.MinTextProp(), L"24|0");
+  EXPECT_EQ(pane.TimeLabel(), L"2024-03-02 01:00:00");  // 11:00 UTC at UTC+14
+  EXPECT_TRUE(rig.reporter.reports.empty());
+}
+
+TEST_F(FollowingPane, OnlyAChangeOfZoneMarksTheSettingsUnsaved) {
+  pane.SetTimeZoneProp(L"Tokyo Standard Time");
+  const long marks = rig.host.Count();
+  pane.SetTimeZoneProp(L"Tokyo Standard Time");
+  pane.CallUpdate();
+  EXPECT_EQ(rig.host.Count(), marks);
+  EXPECT_TRUE(pane.TimeZoneWritten());
+}
+
+}  // namespace
+}  // namespace worldial

@@ -11,6 +11,7 @@
 #include "settings/wds_file.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"
+#include "support/zone_doubles.h"
 
 namespace worldial {
 namespace {
@@ -74,7 +75,7 @@ class FakeWindow : public PaneSettingsOwner, public PaneHost {
     while (PaneCount() > count) panes_.pop_back();
     while (PaneCount() < count) {
       const int index = PaneCount();
-      panes_.push_back(std::make_unique<DisplayControl>(*this, reporter, clock_, formats_));
+      panes_.push_back(std::make_unique<DisplayControl>(*this, reporter, clock_, formats_, &zones_));
       Fill(index, L"0", L"0", defaults::ZoneTitle(index));
     }
   }
@@ -83,6 +84,9 @@ class FakeWindow : public PaneSettingsOwner, public PaneHost {
   Journal& journal_;
   test_doubles::FakeClock clock_;
   test_doubles::FakeFormats formats_;
+  test_doubles::FakeZoneCatalogue zoneCatalogue_ = test_doubles::KnownZones();
+  test_doubles::FakeUtcClock utc_;
+  ZoneClock zones_{zoneCatalogue_, utc_};
   std::vector<std::unique_ptr<DisplayControl>> panes_;
 };
 
@@ -320,6 +324,57 @@ TEST_F(SettingsTransferTest, ReadOnlyFileGivesOneMessagePerKeyAndTheExportGoesOn
   EXPECT_EQ(journal_, expected);
   EXPECT_EQ(FileText(), "[Worldial]\r\nTotalPanels=9\r\n");
   EXPECT_FALSE(window_->busy);
+}
+
+}  // namespace
+}  // namespace worldial
+
+namespace worldial {
+namespace {
+
+// Pane 1 follows Tokyo; pane 0 keeps a fixed offset.
+class ZoneTransferTest : public SettingsTransferTest {
+ protected:
+  ZoneTransferTest() {
+    window_->Fill(0, L"-5", L"30", L"New York");
+    window_->Pane(1).SetTimeZoneProp(L"Tokyo Standard Time");
+    journal_.clear();
+  }
+};
+
+TEST_F(ZoneTransferTest, ExportAddsTheKeyOfEachFollowingPaneAndDropsAStaleOne) {
+  // An earlier export had pane 0 following a zone.
+  PutFile("[Worldial]\r\nTimeZone0=Nepal Standard Time\r\n");
+  transfer_.ExportSettings(*window_);
+  EXPECT_EQ(FileText(),
+            "[Worldial]\r\n"
+            "HourStore0=-5\r\n"
+            "HourStore1=8\r\n"
+            "MinuteStore0=30\r\n"
+            "MinuteStore1=0\r\n"
+            "ZoneTitle0=New York\r\n"
+            "ZoneTitle1=Zone 2\r\n"
+            "TimeZone1=Tokyo Standard Time\r\n"
+            "TotalPanels=2\r\n");
+  EXPECT_EQ(journal_, (Journal{kSaveDialog, L"Busy", L"Normal"}));
+  EXPECT_EQ(store_.Read(L"TimeZone1"), L"Tokyo Standard Time");
+  EXPECT_FALSE(store_.Read(L"TimeZone0"));
+}
+
+TEST_F(ZoneTransferTest, ImportFollowsTheFilesZonesAndKeepsOnesTheSystemLacks) {
+  PutFile(
+      "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=3\r\nMinuteStore0=0\r\nMinuteStore1=0\r\n"
+      "MinuteStore2=0\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTimeZone0=india standard time\r\n"
+      "TimeZone2=Atlantis Standard Time\r\nTotalPanels=3\r\n");
+  transfer_.ImportSettingsFrom(*window_, kPath);
+  EXPECT_TRUE(window_->Pane(0).FollowsZone());
+  // Pane 1 followed Tokyo, but the file holds a fixed offset for it.
+  EXPECT_FALSE(window_->Pane(1).FollowsZone());
+  EXPECT_FALSE(window_->Pane(2).FollowsZone());
+  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|30|A", L"2|0|B", L"3|0|C"}));
+  EXPECT_EQ(store_.Read(L"TimeZone0"), L"india standard time");
+  EXPECT_FALSE(store_.Read(L"TimeZone1"));
+  EXPECT_EQ(store_.Read(L"TimeZone2"), L"Atlantis Standard Time");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "known_zones.h"
+#include "support/zone_doubles.h"
 
 namespace worldial {
 namespace {

@@ -1,5 +1,5 @@
-// Zones with their rules exactly as Windows records them, for tests of the rule evaluation, and a
-// zone catalogue that serves them.
+// Zones with their rules exactly as Windows records them, for tests of the rule evaluation, a zone
+// catalogue that serves them and a UTC clock that stands still.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zones/zone_catalogue.h"
+#include "zones/zone_clock.h"
 
 namespace worldial::test_doubles {
 
@@ -42,6 +43,11 @@ inline TimeZoneRule Tokyo() {
   return {L"Tokyo Standard Time", L"(UTC+09:00) Osaka, Sapporo, Tokyo", -540, 0, -60, {}, {}};
 }
 inline TimeZoneRule Utc() { return {L"UTC", L"(UTC) Coordinated Universal Time", 0, 0, 0, {}, {}}; }
+// The two ends of the world, 26 hours apart.
+inline TimeZoneRule LineIslands() { return {L"Line Islands Standard Time", L"(UTC+14:00) Kiritimati Island", -840, 0, -60, {}, {}}; }
+inline TimeZoneRule DatelineWest() {
+  return {L"Dateline Standard Time", L"(UTC-12:00) International Date Line West", 720, 0, -60, {}, {}};
+}
 
 // Serves a fixed list of zones with the same rules for every year, and a local zone the test sets.
 class FakeZoneCatalogue : public ZoneCatalogue {
@@ -51,16 +57,37 @@ class FakeZoneCatalogue : public ZoneCatalogue {
 
   std::vector<TimeZoneRule> Zones() const override { return list; }
   std::optional<TimeZoneRule> Find(const std::wstring& keyName, int) const override {
+    ++finds;
     const auto sameLetter = [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); };
     for (const TimeZoneRule& zone : list) {
       if (std::equal(zone.keyName.begin(), zone.keyName.end(), keyName.begin(), keyName.end(), sameLetter)) return zone;
     }
     return std::nullopt;
   }
-  TimeZoneRule Local(int) const override { return local; }
+  TimeZoneRule Local(int) const override {
+    ++localLookups;
+    return local;
+  }
 
   std::vector<TimeZoneRule> list;
   TimeZoneRule local;  // a test moves the user to another zone by setting it
+  mutable int finds = 0;
+  mutable int localLookups = 0;
+};
+
+// Every zone above, in the order a system lists them (west to east), the user in Central Europe.
+inline FakeZoneCatalogue KnownZones() {
+  return FakeZoneCatalogue({DatelineWest(), UsEastern(), Utc(), CentralEurope(), India(), Nepal(), Tokyo(), Sydney(),
+                            LineIslands()},
+                           CentralEurope());
+}
+
+// A UTC clock that stands still at `now` until the test moves it.
+class FakeUtcClock : public UtcClock {
+ public:
+  explicit FakeUtcClock(LocalDateTime start = {2026, 12, 17, 9, 30, 15}) : now{start} {}
+  UtcInstant NowUtc() const override { return now; }
+  UtcInstant now;
 };
 
 }  // namespace worldial::test_doubles

@@ -1,0 +1,29 @@
+// The "Time Zone" dialog: the system's zones by their display names, narrowed by a search box as the
+// user types, for a pane to follow.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zones/time_zone_rule.h"
+
+namespace worldial {
+
+// The dialog's control identifiers; tests drive the dialog through them.
+namespace time_zone_ids {
+inline constexpr int kSearchLabel = 101;
+inline constexpr int kSearch = 102;
+inline constexpr int kList = 103;
+inline constexpr int kOk = IDOK;          // the default button: Enter in the search box chooses
+inline constexpr int kCancel = IDCANCEL;  // also Escape and the close box
+}  // namespace time_zone_ids
+
+// Shows the dialog modally over `owner` with `zones` in their order, the zone of `currentKeyName`
+// selected; the chosen zone, or nothing when the user cancelled.
+std::optional<TimeZoneRule> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
+                                               const std::wstring& currentKeyName);
+
+}  // namespace worldial

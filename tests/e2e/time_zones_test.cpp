@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "file_dialog_helpers.h"
+#include "keyboard_helpers.h"
+#include "pane/pane_control_ids.h"
+#include "resources/resource_ids.h"
+#include "tray_and_menus_helpers.h"
+#include "worldial_driver.h"
+#include "zones/frm_time_zone_win32.h"
+
+namespace worldial::e2e {
+namespace {
+
+constexpr wchar_t kTokyo[] = L"Tokyo Standard Time";
+
+// The local zone's offset from UTC now, in minutes: the program runs in the zone of this test, as
+// Wine takes it from the TZ variable that both are started with.
+int LocalUtcOffsetMinutes() {
+  SYSTEMTIME local{};
+  SYSTEMTIME utc{};
+  GetLocalTime(&local);
+  GetSystemTime(&utc);
+  FILETIME localFile{};
+  FILETIME utcFile{};
+  SystemTimeToFileTime(&local, &localFile);
+  SystemTimeToFileTime(&utc, &utcFile);
+  const auto ticks = [](const FILETIME& f) {
+    return static_cast<LONGLONG>(ULARGE_INTEGER{{f.dwLowDateTime, f.dwHighDateTime}}.QuadPart);
+  };
+  const LONGLONG seconds = (ticks(localFile) - ticks(utcFile)) / 10'000'000;
+  return static_cast<int>((seconds + (seconds >= 0 ? 30 : -30)) / 60);
+}
+
+// "hour|minute" of a zone UTC+`zoneMinutes` as a pane shows its offset from the local zone.
+std::wstring PaneOffsetsOf(int zoneMinutes) {
+  const int minutes = zoneMinutes - LocalUtcOffsetMinutes();
+  const int hour = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
+  return std::to_wstring(hour) + L"|" + std::to_wstring(minutes - hour * 60);
+}
+
+// The general date-and-time text of UTC now moved by the minutes, allowing for a tick in between.
+std::vector<std::wstring> UtcShiftedTexts(int minutes) {
+  std::vector<std::wstring> texts;
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  FILETIME file{};
+  SystemTimeToFileTime(&now, &file);
+  ULARGE_INTEGER ticks{{file.dwLowDateTime, file.dwHighDateTime}};
+  ticks.QuadPart += static_cast<ULONGLONG>(static_cast<LONGLONG>(minutes) * 60 * 10'000'000);
+  for (int second = 0; second < 2; ++second) {
+    const ULARGE_INTEGER at{.QuadPart = ticks.QuadPart + static_cast<ULONGLONG>(second) * 10'000'000};
+    const FILETIME atFile{at.LowPart, at.HighPart};
+    SYSTEMTIME shifted{};
+    FileTimeToSystemTime(&atFile, &shifted);
+    shifted.wMilliseconds = 0;
+    const bool midnight = shifted.wHour == 0 && shifted.wMinute == 0 && shifted.wSecond == 0;
+    texts.push_back(midnight ? ShortDate(shifted) : ShortDate(shifted) + L" " + LongTime(shifted));
+  }
+  return texts;
+}
+
+bool ShowsOneOf(WorldialProcess& worldial, int pane, const std::vector<std::wstring>& texts) {
+  const std::wstring shown = worldial.PaneText(pane, pane_ids::kTimeLabel);
+  return std::find(texts.begin(), texts.end(), shown) != texts.end();
+}
+
+bool OffsetsGreyed(WorldialProcess& worldial, int pane) {
+  const auto readOnly = [&](int box) {
+    return (GetWindowLongW(worldial.PaneControl(pane, box), GWL_STYLE) & ES_READONLY) != 0;
+  };
+  return readOnly(pane_ids::kHrText) && readOnly(pane_ids::kMinText) &&
+         !IsWindowEnabled(worldial.PaneControl(pane, pane_ids::kHrUpDown)) &&
+         !IsWindowEnabled(worldial.PaneControl(pane, pane_ids::kMinUpDown));
+}
+
+class TimeZones : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearSettings(); }
+  void TearDown() override { ClearSettings(); }
+
+  // Opens the pane menu with Shift+F10 from the pane's hour box and picks an item by its access key.
+  static bool PickFromPaneMenu(WorldialProcess& worldial, int pane, wchar_t accessKey) {
+    HWND main = worldial.Main();
+    HWND box = worldial.PaneControl(pane, pane_ids::kHrText);
+    if (!PressChord(main, {})) return false;  // the main window in the foreground
+    const DWORD target = GetWindowThreadProcessId(main, nullptr);
+    AttachThreadInput(GetCurrentThreadId(), target, TRUE);
+    SetFocus(box);
+    AttachThreadInput(GetCurrentThreadId(), target, FALSE);
+    if (!WaitUntil([&] { return HasFocusIn(box); })) return false;
+    if (!PressChord(main, {VK_SHIFT, VK_F10})) return false;
+    std::vector<HWND> menus;
+    if (!WaitUntil([&] { return !(menus = OpenMenuWindows(worldial.Id())).empty(); })) return false;
+    PostMessageW(menus.front(), WM_CHAR, accessKey, 0);
+    return WaitUntil([&] { return OpenMenuWindows(worldial.Id()).empty(); });
+  }
+
+  static bool HasFocusIn(HWND box) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndFocus == box;
+  }
+
+  static std::wstring Offsets(WorldialProcess& worldial, int pane) {
+    return worldial.PaneText(pane, pane_ids::kHrText) + L"|" + worldial.PaneText(pane, pane_ids::kMinText);
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
+  {
+    WorldialProcess worldial;
+    HWND main = worldial.Main();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, L'z'));
+    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    ASSERT_TRUE(dialog);
+    HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+    const auto rows = [&] { return SendMessageW(list, LB_GETCOUNT, 0, 0); };
+    ASSERT_GT(rows(), 100);
+    worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Tokyo");
+    ASSERT_TRUE(WaitUntil([&] { return rows() == 1; }));
+    ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));  // the focus is in the search box
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+
+    // A default title becomes the zone's cities. Tokyo keeps UTC+9 all year.
+    ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Osaka, Sapporo, Tokyo"; }));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsOneOf(worldial, 1, UtcShiftedTexts(9 * 60)); }))
+        << worldial.PaneText(1, pane_ids::kTimeLabel);
+    EXPECT_EQ(Offsets(worldial, 1), PaneOffsetsOf(9 * 60));
+    EXPECT_TRUE(OffsetsGreyed(worldial, 1));
+    EXPECT_FALSE(OffsetsGreyed(worldial, 0));
+
+    worldial.Command(IDM_EXIT);
+    ASSERT_TRUE(worldial.WaitForExit());
+  }
+  EXPECT_EQ(ReadSetting(L"TimeZone1"), kTokyo);
+  EXPECT_FALSE(ReadSetting(L"TimeZone0"));
+
+  WorldialProcess worldial;
+  HWND main = worldial.Main();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+  EXPECT_EQ(Offsets(worldial, 1), PaneOffsetsOf(9 * 60));
+
+  // Exported, the file carries the zone of that pane alone, just before the count.
+  const std::wstring offsets = PaneOffsetsOf(9 * 60);
+  const std::size_t bar = offsets.find(L'|');
+  std::wstring text = L"[Worldial]\r\n";
+  for (int i = 0; i < 6; ++i)
+    text += L"HourStore" + std::to_wstring(i) + L"=" + (i == 1 ? offsets.substr(0, bar) : L"0") + L"\r\n";
+  for (int i = 0; i < 6; ++i)
+    text += L"MinuteStore" + std::to_wstring(i) + L"=" + (i == 1 ? offsets.substr(bar + 1) : L"0") + L"\r\n";
+  for (int i = 0; i < 6; ++i) {
+    text += L"ZoneTitle" + std::to_wstring(i) + L"=" +
+            (i == 1 ? L"Osaka, Sapporo, Tokyo" : L"Zone " + std::to_wstring(i + 1)) + L"\r\n";
+  }
+  text += L"TimeZone1=Tokyo Standard Time\r\nTotalPanels=6\r\n";
+  const std::string expected = AsciiBytes(text);
+  const std::wstring exported = folder_.File(L"zones.wds");
+  worldial.Command(IDM_EXPORT);
+  HWND save = WaitForFileDialog(worldial.Id());
+  ASSERT_TRUE(save);
+  ASSERT_TRUE(ChooseFile(save, exported));
+  // Written key by key: the whole file has the final size.
+  ASSERT_TRUE(WaitUntil([&] { return FileSize(exported) == static_cast<long long>(expected.size()); }))
+      << ReadFileBytes(exported);
+  EXPECT_EQ(ReadFileBytes(exported), expected);
+
+  // Back to a fixed offset: the boxes keep the offset and can be edited again.
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, L'f'));
+  ASSERT_TRUE(WaitUntil([&] { return !OffsetsGreyed(worldial, 1); }));
+  EXPECT_EQ(Offsets(worldial, 1), PaneOffsetsOf(9 * 60));
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"TimeZone1"); }));
+
+  // Importing the file brings the zone back.
+  worldial.Command(IDM_IMPORT);
+  HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
+                                    L"Importing settings will overwrite any current settings!  Proceed?");
+  ASSERT_TRUE(question);
+  WorldialProcess::PressButton(question, IDYES);
+  HWND open = WaitForFileDialog(worldial.Id());
+  ASSERT_TRUE(open);
+  ASSERT_TRUE(ChooseFile(open, exported));
+  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"TimeZone1") == kTokyo; }));
+  EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+}
+
+// The suite runs once more with the program in Tokyo and once in Berlin (TZ in tests/e2e/CMakeLists.txt).
+TEST_F(TimeZones, PanesFollowTheLocalZoneTheProgramStartsIn) {
+  // India keeps UTC+5:30 all year; the offset shown depends on where the program runs.
+  WriteSetting(L"TimeZone0", L"India Standard Time");
+  WriteSetting(L"ZoneTitle0", L"Delhi");
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  ASSERT_TRUE(WaitUntil([&] { return Offsets(worldial, 0) == PaneOffsetsOf(5 * 60 + 30); })) << Offsets(worldial, 0);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsOneOf(worldial, 0, UtcShiftedTexts(5 * 60 + 30)); }))
+      << worldial.PaneText(0, pane_ids::kTimeLabel);
+  EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), L"Delhi");
+  EXPECT_TRUE(OffsetsGreyed(worldial, 0));
+}
+
+}  // namespace
+}  // namespace worldial::e2e
