@@ -13,6 +13,9 @@ targets=("$@")
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+# The sanitizers stay on; what they skip here only speeds the long runs up about twice: filling every
+# allocation and keeping its stack for reports (a found input, run again by itself, reports in full).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0}
 pids=()
 for target in "${targets[@]}"; do
   found="build/fuzz/found/$target"
