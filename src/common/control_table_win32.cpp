@@ -112,7 +112,7 @@ void TwipsLayout::FitLabels(HWND parent) {
     std::vector<PixelRect> others = rects;
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     // A label with no room to grow needs no measuring.
-    if (FittedLabelRight(own, client.right, others, client.right) == own.right) continue;
+    if (FittedLabel(own, client.right, others, client.right) == own) continue;
     if (!dc) dc = GetDC(parent);
     const HGDIOBJ old = SelectObject(dc, Font(place.font));
     TEXTMETRICW metrics{};
@@ -122,11 +122,11 @@ void TwipsLayout::FitLabels(HWND parent) {
     SelectObject(dc, old);
     // A label tall enough for two lines wraps its text by design.
     if (own.Height() >= 2 * metrics.tmHeight) continue;
-    const int right = FittedLabelRight(own, extent.cx, others, client.right);
-    if (right == own.right) continue;
-    SetWindowPos(GetDlgItem(parent, place.id), nullptr, 0, 0, right - own.left, own.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    rects[i].right = right;
+    const PixelRect fitted = FittedLabel(own, extent.cx, others, client.right);
+    if (fitted == own) continue;
+    SetWindowPos(GetDlgItem(parent, place.id), nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    rects[i] = fitted;
   }
   if (dc) ReleaseDC(parent, dc);
 }

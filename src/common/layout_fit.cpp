@@ -26,16 +26,22 @@ PixelRect MoveInside(const PixelRect& window, const PixelRect& area) {
   return {window.left + dx, window.top + dy, window.right + dx, window.bottom + dy};
 }
 
-int FittedLabelRight(const PixelRect& label, int textWidth, std::span<const PixelRect> siblings, int clientRight) {
-  int limit = clientRight;
+PixelRect FittedLabel(const PixelRect& label, int textWidth, std::span<const PixelRect> siblings, int clientRight) {
+  int rightLimit = clientRight;
+  int leftLimit = 0;
   for (const PixelRect& sibling : siblings) {
     if (Holds(sibling, label)) {
-      limit = std::min(limit, sibling.right);
-    } else if (sibling.top < label.bottom && sibling.bottom > label.top && sibling.left > label.left) {
-      limit = std::min(limit, sibling.left);
+      rightLimit = std::min(rightLimit, sibling.right);
+      leftLimit = std::max(leftLimit, sibling.left);
+    } else if (sibling.top < label.bottom && sibling.bottom > label.top) {
+      if (sibling.left > label.left) rightLimit = std::min(rightLimit, sibling.left);
+      if (sibling.left < label.left) leftLimit = std::max(leftLimit, sibling.right);
     }
   }
-  return std::max(label.right, std::min(label.left + textWidth, limit));
+  PixelRect fitted = label;
+  fitted.right = std::max(label.right, std::min(label.left + textWidth, rightLimit));
+  fitted.left = std::min(label.left, std::max(fitted.right - textWidth, leftLimit));
+  return fitted;
 }
 
 }  // namespace worldial

@@ -18,10 +18,11 @@ struct PixelRect {
 // left edge stay within reach.
 PixelRect MoveInside(const PixelRect& window, const PixelRect& area);
 
-// The right edge that lets a one-line label show `textWidth` pixels of text: its own right edge,
-// moved right as far as the text needs but never onto a sibling that lies to its right at the same
-// height, past the right edge of a sibling that holds it (a frame), or past `clientRight`. A label
-// is never narrowed.
-int FittedLabelRight(const PixelRect& label, int textWidth, std::span<const PixelRect> siblings, int clientRight);
+// Where a one-line label goes so that it shows `textWidth` pixels of text. It keeps its place and
+// grows to the right as far as the text needs, but never onto a sibling that lies to its right at
+// the same height, past the right edge of a sibling that holds it (a frame), or past `clientRight`;
+// only what it still lacks then, it grows to the left, as far as the sibling, frame or client edge
+// on that side lets it. A label is never narrowed.
+PixelRect FittedLabel(const PixelRect& label, int textWidth, std::span<const PixelRect> siblings, int clientRight);
 
 }  // namespace worldial

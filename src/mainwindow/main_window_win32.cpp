@@ -274,9 +274,7 @@ void MainWindow::SetLocalTimeText(const std::wstring& text) {
 
 void MainWindow::SetWindowWidth(double outerWidthTwips) {
   windowWidthTwips_ = outerWidthTwips;
-  const SIZE outer =
-      OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(outerWidthTwips), grid::kClientHeight, Dpi());
-  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToGrid();
   RepaintLayout();
 }
 
@@ -290,9 +288,23 @@ void MainWindow::SetFrameLeft(double leftTwips) {
 }
 
 void MainWindow::PlaceAtNewDpi(const RECT& suggested) {
-  const SIZE outer = OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(windowWidthTwips_),
-                                        grid::kClientHeight, Dpi());
-  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToGrid();
+}
+
+void MainWindow::FitToGrid() {
+  const double clientWidth = grid::ClientWidth(windowWidthTwips_);
+  SIZE outer = OuterSizeForClient(kWindowStyle, 0, true, clientWidth, grid::kClientHeight, Dpi());
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame the window really has may differ from the system's estimate for its DPI (a menu bar
+  // that wraps, a system that keeps the frame of another DPI): the grid decides the client area.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int wider = TwipsToPixels(clientWidth, Dpi()) - client.right;
+  const int taller = TwipsToPixels(grid::kClientHeight, Dpi()) - client.bottom;
+  if (wider == 0 && taller == 0) return;
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx + wider, outer.cy + taller,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::LayOutAtNewDpi() {

@@ -84,6 +84,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   // At a new DPI the window keeps the suggested corner and fits the grid, as at start-up.
   void PlaceAtNewDpi(const RECT& suggested) override;
   void LayOutAtNewDpi() override;
+  // Sizes the window so that its client area holds the grid of the last width at its DPI.
+  void FitToGrid();
   // The program's icons at the sizes of the window's DPI, in the title bar and the tray.
   void LoadIcons();
   void OnCommand(int id);

@@ -34,26 +34,30 @@ TEST(MoveInside, WorksInAnAreaAwayFromTheOrigin) {
   EXPECT_EQ(MoveInside({-2000, -300, -1700, -100}, area), (PixelRect{-1920, -200, -1620, 0}));
 }
 
-TEST(FittedLabelRight, GrowsToTheTextUpToTheNextControlOrTheEdge) {
-  const PixelRect label{10, 100, 60, 117};
+TEST(FittedLabel, GrowsRightToTheTextThenLeftForWhatItStillLacks) {
+  const PixelRect label{100, 100, 150, 117};
   const struct Case {
     const char* what;
     int textWidth;
     std::vector<PixelRect> siblings;
-    int expected;
+    PixelRect expected;
   } cases[] = {
-      {"text fits: unchanged", 40, {}, 60},
-      {"never narrowed", 5, {}, 60},
-      {"grows to the text", 90, {}, 100},
-      {"stops at the client edge", 500, {}, 300},
-      {"stops at a control to its right on the same line", 200, {{150, 95, 200, 120}}, 150},
-      {"a control above or below does not stop it", 200, {{80, 80, 200, 100}, {80, 117, 200, 140}}, 210},
-      {"a control to its left does not stop it", 100, {{0, 100, 9, 117}}, 110},
-      {"an overlap the layout already has is kept, not grown", 100, {{55, 100, 70, 117}}, 60},
-      {"the nearest of several", 300, {{250, 100, 260, 117}, {120, 110, 130, 130}}, 120},
-      {"stays inside a frame that holds it", 400, {{0, 90, 200, 200}}, 200},
+      {"text fits: unchanged", 40, {}, {100, 100, 150, 117}},
+      {"never narrowed", 5, {}, {100, 100, 150, 117}},
+      {"grows to the right", 90, {}, {100, 100, 190, 117}},
+      {"stops at the client edge, then grows left", 220, {}, {80, 100, 300, 117}},
+      {"stops at a control to its right on the same line", 80, {{170, 95, 200, 120}}, {90, 100, 170, 117}},
+      {"a control above or below stops it on neither side",
+       200,
+       {{0, 80, 300, 100}, {0, 117, 300, 140}},
+       {100, 100, 300, 117}},
+      {"left only as far as a control to its left", 120, {{170, 100, 200, 117}, {0, 100, 95, 117}}, {95, 100, 170, 117}},
+      {"an overlap the layout already has is kept, not grown", 100, {{145, 100, 160, 117}, {90, 100, 105, 117}},
+       {100, 100, 150, 117}},
+      {"the nearest of several", 300, {{250, 100, 260, 117}, {180, 110, 190, 130}}, {0, 100, 180, 117}},
+      {"stays inside a frame that holds it", 400, {{90, 90, 200, 200}}, {90, 100, 200, 117}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FittedLabelRight(label, c.textWidth, c.siblings, 300), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(FittedLabel(label, c.textWidth, c.siblings, 300), c.expected) << c.what;
 }
 
 }  // namespace
