@@ -98,7 +98,6 @@ void MainWindow::Create() {
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      // The icons are the window's own, not its class's: they change with the window's DPI.
       SetDpi(WindowDpi(Handle()));
       layout_ = TwipsLayout(Dpi());
       LoadIcons();
@@ -317,6 +316,7 @@ void MainWindow::LayOutAtNewDpi() {
   }
 }
 
+// The icons are the window's own, not its class's: they change with the window's DPI.
 void MainWindow::LoadIcons() {
   // The old icons go once the new ones have taken their places.
   UniqueIcon oldBig = std::move(bigIcon_);

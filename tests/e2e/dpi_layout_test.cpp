@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFrameId = 90;
 constexpr int kLabel7Id = 91;
+constexpr int kErrorExitButtonId = 1001;
 constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 
 struct TwipsPlace {
@@ -198,7 +199,7 @@ TEST_F(DpiLayout, DialogLabelsShowTheirWholeText) {
     ASSERT_TRUE(dialog) << dpi;
     const auto clipped = ClippedLabels(dialog, dpi);
     EXPECT_TRUE(clipped.empty()) << dpi << " DPI, error dialog: " << testing::PrintToString(clipped);
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), 0);  // Exit
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kErrorExitButtonId, BN_CLICKED), 0);
     EXPECT_TRUE(failing.WaitForExit());
     ClearSettings();
   }
