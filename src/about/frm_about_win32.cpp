@@ -54,6 +54,7 @@ class FrmAbout : public ModalDialog {
     const std::wstring boards = maker + L" Message Boards";
     constexpr DWORD kButton = WS_TABSTOP | WS_VISIBLE;
     constexpr DWORD kLink = SS_LEFT | SS_NOTIFY | WS_VISIBLE;
+    constexpr ControlFont kLinkFont = ControlFont::Link;
     // Table order is the tab order: OK, then System Info.
     const ControlSpec controls[] = {
         {L"BUTTON", L"OK", BS_DEFPUSHBUTTON | kButton, 0, {4245, 2985, 1260, 345}, IDOK},
@@ -63,10 +64,10 @@ class FrmAbout : public ModalDialog {
         {L"STATIC", version.c_str(), SS_LEFT | WS_VISIBLE, 0, {1320, 600, 3885, 225}, kLblVersion},
         {L"STATIC", kAboutDescription, SS_LEFT | WS_VISIBLE, 0, {1320, 960, 3885, 450}, kLblDescription},
         {L"STATIC", copyright.c_str(), SS_LEFT | WS_VISIBLE, 0, {1320, 2400, 4335, 255}, kLabel1},
-        {L"STATIC", webSite.c_str(), kLink, 0, {120, 3000, 2055, 255}, kNorvaneWebSite, kMakerWebSite},
-        {L"STATIC", email.c_str(), kLink, 0, {2400, 3000, 1815, 255}, kEmailNorvane, kAboutEmail},
-        {L"STATIC", boards.c_str(), kLink, 0, {120, 3360, 1455, 495}, kNorvaneMsgBrds, kMakerMessageBoards},
-        {L"STATIC", L"Check For Updates", kLink, 0, {2400, 3360, 1455, 255}, kUpdateWD},
+        {L"STATIC", webSite.c_str(), kLink, 0, {120, 3000, 2055, 255}, kNorvaneWebSite, kMakerWebSite, kLinkFont},
+        {L"STATIC", email.c_str(), kLink, 0, {2400, 3000, 1815, 255}, kEmailNorvane, kAboutEmail, kLinkFont},
+        {L"STATIC", boards.c_str(), kLink, 0, {120, 3360, 1455, 495}, kNorvaneMsgBrds, kMakerMessageBoards, kLinkFont},
+        {L"STATIC", L"Check For Updates", kLink, 0, {2400, 3360, 1455, 255}, kUpdateWD, nullptr, kLinkFont},
     };
     AddControls(controls);
     ShowBanner();

@@ -2,7 +2,12 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "common/dpi_win32.h"
+#include "common/layout_fit.h"
 
 namespace worldial {
 namespace {
@@ -25,21 +30,105 @@ void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
   SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
+// off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
+// Empty for other controls.
+std::wstring LabelText(const ControlSpec& entry) {
+  if (_wcsicmp(entry.className, WC_STATICW) != 0 || (entry.style & SS_TYPEMASK) != SS_LEFT || !entry.text) return {};
+  const std::wstring_view text = entry.text;
+  if (entry.style & SS_NOPREFIX) return std::wstring(text);
+  std::wstring shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+PixelRect PixelsOf(const TwipsRect& rect, int dpi) {
+  const int left = TwipsToPixels(rect.left, dpi);
+  const int top = TwipsToPixels(rect.top, dpi);
+  return {left, top, left + TwipsToPixels(rect.width, dpi), top + TwipsToPixels(rect.height, dpi)};
+}
+
 }  // namespace
 
-void CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font) {
+UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
+  const int height = -static_cast<int>(std::lround(8.25 * dpi / 72.0));
+  return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+HFONT TwipsLayout::Font(ControlFont kind) {
+  UniqueFont& font = fonts_[static_cast<int>(kind)];
+  if (!font) font = CreateDialogFont(dpi_, kind == ControlFont::Bold, kind == ControlFont::Link);
+  return font.get();
+}
+
+void TwipsLayout::Add(HWND parent, std::span<const ControlSpec> table) {
   HWND toolTips = nullptr;
+  const std::size_t first = places_.size();
   for (const ControlSpec& entry : table) {
     HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, 0, 0, 0, 0,
                                    parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
                                    GetModuleHandleW(nullptr), nullptr);
-    // Placed once created: an up-down control narrows a size given at creation by a pixel.
-    PlaceInTwips(control, entry.rect, dpi);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    places_.push_back({entry.id, entry.rect, entry.font, LabelText(entry)});
     if (!entry.toolTip) continue;
     if (!toolTips) toolTips = CreateToolTipWindow(parent);
     AddToolTip(toolTips, parent, control, entry.toolTip);
   }
+  LayOut(parent, std::span(places_).subspan(first));
+}
+
+void TwipsLayout::Rescale(HWND parent, int dpi) {
+  // The controls keep the old fonts until they are given the new ones.
+  UniqueFont old[std::size(fonts_)];
+  for (std::size_t i = 0; i < std::size(fonts_); ++i) old[i] = std::move(fonts_[i]);
+  dpi_ = dpi;
+  LayOut(parent, places_);
+}
+
+void TwipsLayout::LayOut(HWND parent, std::span<const Place> places) {
+  for (const Place& place : places) {
+    HWND control = GetDlgItem(parent, place.id);
+    // Placed once created: an up-down control narrows a size given at creation by a pixel.
+    PlaceInTwips(control, place.rect, dpi_);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.font)), FALSE);
+  }
+  FitLabels(parent);
+}
+
+void TwipsLayout::FitLabels(HWND parent) {
+  std::vector<PixelRect> rects;
+  for (const Place& place : places_) rects.push_back(PixelsOf(place.rect, dpi_));
+  RECT client{};
+  GetClientRect(parent, &client);
+  HDC dc = nullptr;
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const Place& place = places_[i];
+    if (place.labelText.empty()) continue;
+    const PixelRect own = rects[i];
+    std::vector<PixelRect> others = rects;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+    // A label with no room to grow needs no measuring.
+    if (FittedLabel(own, client.right, others, client.right) == own) continue;
+    if (!dc) dc = GetDC(parent);
+    const HGDIOBJ old = SelectObject(dc, Font(place.font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, place.labelText.c_str(), static_cast<int>(place.labelText.size()), &extent);
+    SelectObject(dc, old);
+    // A label tall enough for two lines wraps its text by design.
+    if (own.Height() >= 2 * metrics.tmHeight) continue;
+    const PixelRect fitted = FittedLabel(own, extent.cx, others, client.right);
+    if (fitted == own) continue;
+    SetWindowPos(GetDlgItem(parent, place.id), nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    rects[i] = fitted;
+  }
+  if (dc) ReleaseDC(parent, dc);
 }
 
 }  // namespace worldial

@@ -1,13 +1,22 @@
-// Child controls described by a table in twips and created in one go, with their tool tips.
+// Child controls described by a table in twips, created in one go with their tool tips, and laid
+// out from the same table again whenever the window's DPI changes.
 #pragma once
 
 #include <windows.h>
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "common/twips.h"
+#include "common/unique_handle_win32.h"
 
 namespace worldial {
+
+// The program's dialog font ("MS Sans Serif" 8.25 point) at a DPI, plain, bold or as links show it.
+enum class ControlFont { Normal, Bold, Link };
+
+UniqueFont CreateDialogFont(int dpi, bool bold = false, bool underline = false);
 
 struct ControlSpec {
   const wchar_t* className;
@@ -17,11 +26,40 @@ struct ControlSpec {
   TwipsRect rect;
   int id;
   const wchar_t* toolTip = nullptr;  // none when null
+  ControlFont font = ControlFont::Normal;
 };
 
-// Creates the table's controls on `parent` in table order, which is also their tab and z-order,
-// at their twips places for `dpi` and with `font`. The controls with a tool tip share one tool tip
-// window, owned by `parent` and destroyed with it.
-void CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font);
+// The controls of one window as laid out at one DPI: their places in twips and their fonts, which
+// the layout makes when a control first needs one and keeps while the controls use them.
+class TwipsLayout {
+ public:
+  explicit TwipsLayout(int dpi = 96) : dpi_(dpi) {}
+
+  int Dpi() const { return dpi_; }
+  HFONT Font(ControlFont kind);
+
+  // Creates the table's controls on `parent` in table order, which is also their tab and z-order,
+  // and lays them out. The controls with a tool tip share one tool tip window, owned by `parent`
+  // and destroyed with it.
+  void Add(HWND parent, std::span<const ControlSpec> table);
+  // Lays every control out again at `dpi`, with fonts made for it.
+  void Rescale(HWND parent, int dpi);
+
+ private:
+  struct Place {
+    int id;
+    TwipsRect rect;
+    ControlFont font;
+    std::wstring labelText;  // as a one-line label draws it; empty for other controls
+  };
+  // Places the controls and gives them their fonts; then every one-line label grows to its text
+  // where it has room.
+  void LayOut(HWND parent, std::span<const Place> places);
+  void FitLabels(HWND parent);
+
+  int dpi_;
+  UniqueFont fonts_[3];
+  std::vector<Place> places_;
+};
 
 }  // namespace worldial

@@ -1,11 +1,20 @@
 #include "common/dpi_win32.h"
 
 namespace worldial {
+namespace {
+
+// A function of user32 that older systems lack; nullptr there.
+template <typename Function>
+Function* User32Function(const char* name) {
+  // Through the generic function type, which converts to any other without a warning.
+  return reinterpret_cast<Function*>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+}  // namespace
 
 int WindowDpi(HWND window) {
-  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto getDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");
   if (getDpiForWindow && window) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi != 0) return static_cast<int>(dpi);
@@ -16,6 +25,11 @@ int WindowDpi(HWND window) {
   return dpi > 0 ? dpi : 96;
 }
 
+int SystemMetricForDpi(int index, int dpi) {
+  static const auto forDpi = User32Function<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+  return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi) {
   SetWindowPos(control, nullptr, TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
                TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -23,8 +37,13 @@ void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi) {
 
 SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientWidthTwips, double clientHeightTwips,
                         int dpi) {
+  static const auto adjustForDpi =
+      User32Function<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
   RECT rect{0, 0, TwipsToPixels(clientWidthTwips, dpi), TwipsToPixels(clientHeightTwips, dpi)};
-  AdjustWindowRectEx(&rect, style, hasMenu ? TRUE : FALSE, exStyle);
+  const BOOL menu = hasMenu ? TRUE : FALSE;
+  if (!adjustForDpi || !adjustForDpi(&rect, style, menu, exStyle, static_cast<UINT>(dpi))) {
+    AdjustWindowRectEx(&rect, style, menu, exStyle);
+  }
   return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 

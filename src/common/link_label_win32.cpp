@@ -4,10 +4,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include "common/dpi_win32.h"
 #include "common/focus_rect_win32.h"
 #include "common/lazy_library_win32.h"
-#include "common/modal_dialog_win32.h"
 #include "common/system_colours_win32.h"
 #include "common/window_boundary_win32.h"
 
@@ -25,8 +23,6 @@ LinkLabels::~LinkLabels() {
 }
 
 void LinkLabels::Add(HWND label, const wchar_t* clickProcName, std::function<void()> onClick) {
-  if (!font_) font_ = CreateDialogFont(WindowDpi(label), false, true);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
   auto link = std::make_unique<Link>();
   link->label = label;
   link->moduleName = moduleName_;

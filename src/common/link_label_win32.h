@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/unique_handle_win32.h"
 
 namespace worldial {
 
@@ -28,7 +27,7 @@ class LinkLabels {
   LinkLabels(const LinkLabels&) = delete;
   LinkLabels& operator=(const LinkLabels&) = delete;
 
-  // Makes `label`, a static control with SS_NOTIFY on the dialog, a link. A click, or Enter or
+  // Makes `label`, a static control with SS_NOTIFY and the link font on the dialog, a link. A click, or Enter or
   // Space while it has the focus, turns the link blue, then runs `onClick`, whose failures are
   // reported under `clickProcName`. The link becomes a tab stop at its place in the z-order.
   void Add(HWND label, const wchar_t* clickProcName, std::function<void()> onClick);
@@ -52,7 +51,6 @@ class LinkLabels {
 
   std::vector<std::unique_ptr<Link>> links_;
   const wchar_t* moduleName_;
-  UniqueFont font_;
 };
 
 // Opens a web page or a "mailto:" address with the user's default program; the outcome is not

@@ -1,8 +1,7 @@
 #include "common/modal_dialog_win32.h"
 
-#include <cmath>
-
 #include "common/dpi_win32.h"
+#include "common/layout_fit.h"
 
 namespace worldial {
 namespace {
@@ -15,14 +14,43 @@ struct alignas(DWORD) EmptyTemplate {
   WORD title = 0;
 };
 
-}  // namespace
-
-UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
-  const int height = -static_cast<int>(std::lround(8.25 * dpi / 72.0));
-  return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+// The work area of the monitor that shows `window`, or of the one nearest to `fallback` when
+// there is no such window.
+PixelRect WorkAreaNear(HWND window, const RECT& fallback) {
+  HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)
+                            : MonitorFromRect(&fallback, MONITOR_DEFAULTTONEAREST);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+  return ToPixelRect(info.rcWork);
 }
+
+// The dialog's outer rectangle on the screen: first where its placement puts it, then moved into
+// the work area of its owner's monitor.
+PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
+  const SIZE outer =
+      OuterSizeForClient(frame.style, frame.exStyle, false, frame.clientWidthTwips, frame.clientHeightTwips, dpi);
+  RECT ownerRect{};
+  if (owner) GetWindowRect(owner, &ownerRect);
+  const bool overOwner = frame.placement == DialogPlacement::CentreOverOwner && owner && IsWindowVisible(owner);
+  PixelRect placed{};
+  if (frame.placement == DialogPlacement::FixedClientOrigin) {
+    RECT client{0, 0, 0, 0};
+    AdjustWindowRectEx(&client, frame.style, FALSE, frame.exStyle);
+    placed.left = TwipsToPixels(frame.clientLeftTwips, dpi) + client.left;
+    placed.top = TwipsToPixels(frame.clientTopTwips, dpi) + client.top;
+  } else {
+    // Centred over the owner, or over the screen that shows the owner.
+    const PixelRect area = overOwner ? ToPixelRect(ownerRect) : WorkAreaNear(owner, ownerRect);
+    placed.left = area.left + (area.Width() - outer.cx) / 2;
+    placed.top = area.top + (area.Height() - outer.cy) / 2;
+  }
+  placed.right = placed.left + outer.cx;
+  placed.bottom = placed.top + outer.cy;
+  return MoveInside(placed, WorkAreaNear(owner, ToRect(placed)));
+}
+
+}  // namespace
 
 INT_PTR ModalDialog::ShowModal(HWND owner) {
   const DialogFrame frame = Frame();
@@ -40,37 +68,23 @@ INT_PTR ModalDialog::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
   return 0;
 }
 
-void ModalDialog::AddControls(std::span<const ControlSpec> table) {
-  CreateControls(Handle(), table, dpi_, font_.get());
-}
-
 void ModalDialog::Close(INT_PTR result) { EndDialog(Handle(), result); }
 
 bool ModalDialog::Initialise() {
   HWND window = Handle();
-  dpi_ = WindowDpi(window);
-  font_ = CreateDialogFont(dpi_);
+  SetDpi(WindowDpi(window));
+  layout_ = TwipsLayout(Dpi());
   const DialogFrame frame = Frame();
   SetWindowTextW(window, frame.caption.c_str());
-  const SIZE outer =
-      OuterSizeForClient(frame.style, frame.exStyle, false, frame.clientWidthTwips, frame.clientHeightTwips, dpi_);
-  RECT area{};
-  HWND owner = GetWindow(window, GW_OWNER);
-  if (frame.placement == DialogPlacement::CentreOverOwner && owner && IsWindowVisible(owner)) {
-    GetWindowRect(owner, &area);
-  } else {
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  }
-  int left = area.left + (area.right - area.left - outer.cx) / 2;
-  int top = area.top + (area.bottom - area.top - outer.cy) / 2;
-  if (frame.placement == DialogPlacement::FixedClientOrigin) {
-    RECT client{0, 0, 0, 0};
-    AdjustWindowRectEx(&client, frame.style, FALSE, frame.exStyle);
-    left = TwipsToPixels(frame.clientLeftTwips, dpi_) + client.left;
-    top = TwipsToPixels(frame.clientTopTwips, dpi_) + client.top;
-  }
-  SetWindowPos(window, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const PixelRect placed = DialogRect(frame, GetWindow(window, GW_OWNER), Dpi());
+  SetWindowPos(window, nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
   return OnInit();
+}
+
+void ModalDialog::LayOutAtNewDpi() {
+  layout_.Rescale(Handle(), Dpi());
+  OnLayOut();
 }
 
 LRESULT ModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -9,11 +9,12 @@
 
 #include "common/control_table_win32.h"
 #include "common/twips.h"
-#include "common/unique_handle_win32.h"
 #include "common/window_base_win32.h"
 
 namespace worldial {
 
+// Where a dialog opens; then it moves the least that puts it wholly inside the work area of its
+// owner's monitor.
 enum class DialogPlacement { CentreOverOwner, CentreOfScreen, FixedClientOrigin };
 
 struct DialogFrame {
@@ -44,21 +45,20 @@ class ModalDialog : public WindowBase {
   // Any other message; set `handled` to give the result back to the dialog manager.
   virtual INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 
+  // After the controls are laid out again for a new DPI: what the dialog sizes beyond its table.
+  virtual void OnLayOut() {}
+
   // Creates the dialog's controls from its layout table, with the dialog font.
-  void AddControls(std::span<const ControlSpec> table);
+  void AddControls(std::span<const ControlSpec> table) { layout_.Add(Handle(), table); }
   HWND Item(int id) const { return GetDlgItem(Handle(), id); }
-  int Dpi() const { return dpi_; }
   void Close(INT_PTR result);
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
   bool Initialise();
+  void LayOutAtNewDpi() final;
 
-  int dpi_ = 96;
-  UniqueFont font_;
+  TwipsLayout layout_;
 };
-
-// "MS Sans Serif" 8.25 point at the given DPI, the program's dialog font.
-UniqueFont CreateDialogFont(int dpi, bool bold = false, bool underline = false);
 
 }  // namespace worldial

@@ -30,13 +30,31 @@ LRESULT WindowBase::Dispatch(HWND window, int slot, UINT message, WPARAM wParam,
   if (!self) return slot == DWLP_USER ? FALSE : DefWindowProcW(window, message, wParam, lParam);
   const LRESULT result = AtBoundary(
       self->moduleName_, self->dialog_ ? L"DialogProc" : L"WindowProc",
-      [&] { return self->HandleMessage(message, wParam, lParam); },
+      [&]() -> LRESULT {
+        if (message != WM_DPICHANGED) return self->HandleMessage(message, wParam, lParam);
+        self->ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        // Handled: the dialog manager must not scale the dialog a second time its own way.
+        return self->dialog_ ? TRUE : 0;
+      },
       [&] { return self->DefaultHandling(message, wParam, lParam); });
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, slot, 0);
     self->window_ = nullptr;
   }
   return result;
+}
+
+void WindowBase::ChangeDpi(int dpi, const RECT& suggested) {
+  if (dpi <= 0) return;
+  dpi_ = dpi;
+  PlaceAtNewDpi(suggested);
+  LayOutAtNewDpi();
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void WindowBase::PlaceAtNewDpi(const RECT& suggested) {
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT WindowBase::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const {

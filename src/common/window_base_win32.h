@@ -15,6 +15,8 @@ class WindowBase {
   WindowBase& operator=(const WindowBase&) = delete;
 
   HWND Handle() const { return window_; }
+  // The DPI the window is laid out for.
+  int Dpi() const { return dpi_; }
 
  protected:
   // `moduleName` names the window in failure reports ("Form1", "frmOptions", ...).
@@ -33,6 +35,14 @@ class WindowBase {
   // What a message the object does not handle gets: DefWindowProcW for a window, FALSE for a dialog.
   LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const;
 
+  // The window sets its DPI when it lays itself out first; WM_DPICHANGED then changes it and calls
+  // these two, in this order.
+  void SetDpi(int dpi) { dpi_ = dpi; }
+  // Takes the window's place at the new DPI: by default the rectangle the system suggests.
+  virtual void PlaceAtNewDpi(const RECT& suggested);
+  // Makes the window's fonts and icons anew and lays its controls out again from their twips.
+  virtual void LayOutAtNewDpi() {}
+
   // Runs one of the object's handlers at the boundary, reported under its own procedure name.
   template <typename Handler>
   void Guard(const wchar_t* procName, Handler&& handler) {
@@ -48,10 +58,12 @@ class WindowBase {
  private:
   static void Bind(HWND window, int slot, WindowBase* self);
   static LRESULT Dispatch(HWND window, int slot, UINT message, WPARAM wParam, LPARAM lParam);
+  void ChangeDpi(int dpi, const RECT& suggested);
 
   const wchar_t* moduleName_;
   HWND window_ = nullptr;
   bool dialog_ = false;
+  int dpi_ = 96;
 };
 
 }  // namespace worldial

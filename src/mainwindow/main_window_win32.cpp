@@ -5,12 +5,10 @@
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "common/app_identity_win32.h"
-#include "common/control_table_win32.h"
 #include "common/dpi_win32.h"
 #include "common/lazy_library_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "common/modal_dialog_win32.h"
 #include "common/system_colours_win32.h"
 #include "common/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
@@ -79,16 +77,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Create() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  bigIcon_ = LoadIconSized(IDI_WORLDIAL, GetSystemMetrics(SM_CXICON));
-  smallIcon_ = LoadIconSized(IDI_WORLDIAL, GetSystemMetrics(SM_CXSMICON));
-  trayIcon_ = LoadIconSized(IDI_TRAY_CLOCK, GetSystemMetrics(SM_CXSMICON));
 
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = bigIcon_.get();
-  windowClass.hIconSm = smallIcon_.get();
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kMainWindowClass;
@@ -105,9 +98,9 @@ void MainWindow::Create() {
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      dpi_ = WindowDpi(Handle());
-      font_ = CreateDialogFont(dpi_);
-      boldFont_ = CreateDialogFont(dpi_, true);
+      SetDpi(WindowDpi(Handle()));
+      layout_ = TwipsLayout(Dpi());
+      LoadIcons();
       CreateLocalTimeFrame();
       SetWindowWidth(grid::kColumnPitch);
       return 0;
@@ -217,12 +210,18 @@ void MainWindow::CreateLocalTimeFrame() {
   // Label7 first: it lies inside the frame and must stay above it.
   const ControlSpec controls[] = {
       {L"STATIC", L"", WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, kLabel7Rect, kLabel7ControlId},
-      {L"BUTTON", L"Local System Time", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kFrameRect, kFrameControlId},
+      {L"BUTTON",
+       L"Local System Time",
+       WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS,
+       0,
+       kFrameRect,
+       kFrameControlId,
+       nullptr,
+       ControlFont::Bold},
   };
-  CreateControls(Handle(), controls, dpi_, font_.get());
+  layout_.Add(Handle(), controls);
   frame_ = GetDlgItem(Handle(), kFrameControlId);
   label7_ = GetDlgItem(Handle(), kLabel7ControlId);
-  SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
   // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
   // it takes the colours the window gives its texts and stays readable on a dark face. (A name
   // that matches no theme turns the theme off; an empty one is refused on some systems.)
@@ -273,18 +272,67 @@ void MainWindow::SetLocalTimeText(const std::wstring& text) {
 }
 
 void MainWindow::SetWindowWidth(double outerWidthTwips) {
-  const SIZE outer =
-      OuterSizeForClient(kWindowStyle, 0, true, grid::ClientWidth(outerWidthTwips), grid::kClientHeight, dpi_);
-  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  windowWidthTwips_ = outerWidthTwips;
+  FitToGrid();
   RepaintLayout();
 }
 
 void MainWindow::SetFrameLeft(double leftTwips) {
-  PlaceInTwips(frame_, {leftTwips, kFrameRect.top, kFrameRect.width, kFrameRect.height}, dpi_);
+  frameLeftTwips_ = leftTwips;
+  PlaceInTwips(frame_, {leftTwips, kFrameRect.top, kFrameRect.width, kFrameRect.height}, Dpi());
   PlaceInTwips(label7_,
                {leftTwips + kLabel7Rect.left, kFrameRect.top + kLabel7Rect.top, kLabel7Rect.width, kLabel7Rect.height},
-               dpi_);
+               Dpi());
   RepaintLayout();
+}
+
+void MainWindow::PlaceAtNewDpi(const RECT& suggested) {
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToGrid();
+}
+
+void MainWindow::FitToGrid() {
+  const double clientWidth = grid::ClientWidth(windowWidthTwips_);
+  SIZE outer = OuterSizeForClient(kWindowStyle, 0, true, clientWidth, grid::kClientHeight, Dpi());
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame the window really has may differ from the system's estimate for its DPI (a menu bar
+  // that wraps, a system that keeps the frame of another DPI): the grid decides the client area.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int wider = TwipsToPixels(clientWidth, Dpi()) - client.right;
+  const int taller = TwipsToPixels(grid::kClientHeight, Dpi()) - client.bottom;
+  if (wider == 0 && taller == 0) return;
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.cx + wider, outer.cy + taller,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::LayOutAtNewDpi() {
+  LoadIcons();
+  layout_.Rescale(Handle(), Dpi());
+  SetFrameLeft(frameLeftTwips_);
+  for (auto& [index, place] : panes_) {
+    place.window->Rescale(Dpi());
+    PlacePane(index);
+  }
+}
+
+// The icons are the window's own, not its class's: they change with the window's DPI.
+void MainWindow::LoadIcons() {
+  // The old icons go once the new ones have taken their places.
+  UniqueIcon oldBig = std::move(bigIcon_);
+  UniqueIcon oldSmall = std::move(smallIcon_);
+  UniqueIcon oldTray = std::move(trayIcon_);
+  const int small = SystemMetricForDpi(SM_CXSMICON, Dpi());
+  bigIcon_ = LoadIconSized(IDI_WORLDIAL, SystemMetricForDpi(SM_CXICON, Dpi()));
+  smallIcon_ = LoadIconSized(IDI_WORLDIAL, small);
+  trayIcon_ = LoadIconSized(IDI_TRAY_CLOCK, small);
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+  if (trayShown_) {
+    trayIconData_.uFlags = NIF_ICON;
+    trayIconData_.hIcon = trayIcon_.get();
+    NotifyIcon(NIM_MODIFY, trayIconData_);
+  }
 }
 
 void MainWindow::RepaintLayout() {
@@ -305,7 +353,7 @@ void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTransluce
 
 void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   PanePlace& place = panes_[index];
-  place = PanePlace{std::make_unique<PaneWindow>(Handle(), pane, dpi_), 0, 0};
+  place = PanePlace{std::make_unique<PaneWindow>(Handle(), pane, Dpi()), 0, 0};
   SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
   place.window->SetMenuHandler([this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
   focusOrder_.push_back(index);
@@ -343,7 +391,7 @@ void MainWindow::SetPaneLeft(int index, double leftTwips) {
 
 void MainWindow::PlacePane(int index) {
   const PanePlace& place = panes_.at(index);
-  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0, 0,
+  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, Dpi()), TwipsToPixels(place.top, Dpi()), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RepaintLayout();
 }
@@ -392,10 +440,10 @@ bool MainWindow::TrayAdd() {
   const std::wstring tip =
       std::wstring(kAppTitle) + L" " + std::to_wstring(kVersionMajor) + L"." + std::to_wstring(kVersionMinor);
   tip.copy(trayIconData_.szTip, std::size(trayIconData_.szTip) - 1);
-  if (NotifyIcon(NIM_ADD, trayIconData_)) return true;
   // Adding fails too when the icon is already there (a shell that kept its icons, or a
   // TaskbarCreated broadcast by another program): an icon the shell still knows needs no adding.
-  return NotifyIcon(NIM_MODIFY, trayIconData_);
+  trayShown_ = NotifyIcon(NIM_ADD, trayIconData_) || NotifyIcon(NIM_MODIFY, trayIconData_);
+  return trayShown_;
 }
 
 void MainWindow::TrayRemove() {
@@ -404,6 +452,7 @@ void MainWindow::TrayRemove() {
   remove.hWnd = Handle();
   remove.uID = kTrayIconId;
   NotifyIcon(NIM_DELETE, remove);
+  trayShown_ = false;
 }
 
 void MainWindow::ShowFileMenuAsPopup() {

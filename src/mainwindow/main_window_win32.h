@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/control_table_win32.h"
 #include "common/unique_handle_win32.h"
 #include "common/window_base_win32.h"
 #include "mainwindow/form1.h"
@@ -80,6 +81,13 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   };
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // At a new DPI the window keeps the suggested corner and fits the grid, as at start-up.
+  void PlaceAtNewDpi(const RECT& suggested) override;
+  void LayOutAtNewDpi() override;
+  // Sizes the window so that its client area holds the grid of the last width at its DPI.
+  void FitToGrid();
+  // The program's icons at the sizes of the window's DPI, in the title bar and the tray.
+  void LoadIcons();
   void OnCommand(int id);
   void OnPaneMenu(int index, PaneMenuChoice choice);
   void CreateLocalTimeFrame();
@@ -93,9 +101,11 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   Form1Services services_;
   HMENU menu_ = nullptr;  // owned by the window
   HACCEL accelerators_ = nullptr;
-  int dpi_ = 96;
-  UniqueFont font_;
-  UniqueFont boldFont_;
+  TwipsLayout layout_;
+  // The grid's width and the frame's place as last set, to lay them out again at another DPI.
+  double windowWidthTwips_ = 0;
+  double frameLeftTwips_ = 0;
+  bool trayShown_ = false;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
   UniqueIcon trayIcon_;

@@ -7,9 +7,7 @@
 #include <cstdint>
 
 #include "common/accessible_name_win32.h"
-#include "common/control_table_win32.h"
 #include "common/focus_rect_win32.h"
-#include "common/modal_dialog_win32.h"
 #include "common/system_colours_win32.h"
 #include "common/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
@@ -110,7 +108,7 @@ LRESULT CALLBACK SpinnerKeysProc(HWND upDown, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
-    : WindowBase(L"DisplayControl"), model_(model), font_(CreateDialogFont(dpi)) {
+    : WindowBase(L"DisplayControl"), model_(model), layout_(dpi) {
   static const bool registered = RegisterPaneClass(WindowProcedure);
   if (!registered) return;
   // A hidden child at (0,0); the main window places and shows it. No WS_CLIPCHILDREN: the frame
@@ -119,7 +117,8 @@ PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
                   TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi), parent, nullptr,
                   GetModuleHandleW(nullptr), this);
   if (!Handle()) return;
-  CreateControls(Handle(), kControls, dpi, font_.get());
+  SetDpi(dpi);
+  layout_.Add(Handle(), kControls);
   SetUpControls();
   NameControls();
   model_.SetObserver(this);
@@ -129,6 +128,14 @@ PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
 PaneWindow::~PaneWindow() {
   model_.SetObserver(nullptr);
   if (Handle()) DestroyWindow(Handle());
+}
+
+void PaneWindow::Rescale(int dpi) {
+  if (!Handle()) return;
+  SetDpi(dpi);
+  SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  layout_.Rescale(Handle(), dpi);
 }
 
 void PaneWindow::SetUpControls() {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "common/unique_handle_win32.h"
+#include "common/control_table_win32.h"
 #include "common/window_base_win32.h"
 #include "pane/display_control.h"
 #include "pane/pane_control_ids.h"
@@ -23,6 +23,9 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // `model`, which must outlive this window. The pane window observes the model for its life.
   PaneWindow(HWND parent, DisplayControl& model, int dpi);
   ~PaneWindow() override;
+
+  // Lays the pane out again at `dpi`: its size, its controls and their font.
+  void Rescale(int dpi);
 
   // Writes the model into the controls, touching only those that show something else.
   void PaneChanged() override;
@@ -41,7 +44,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   HWND Control(int id) const { return GetDlgItem(Handle(), id); }
 
   DisplayControl& model_;
-  UniqueFont font_;
+  TwipsLayout layout_;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
   bool showsFollowing_ = false;

@@ -144,7 +144,12 @@ class FrmOptions final : public ModalDialog, private OptionsView {
     for (int count = 1; count <= OptionsRules::kPaneCountEntries; ++count) {
       SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(count).c_str()));
     }
-    // The height a combo box is created with is that of its dropped list: make room for every entry.
+    SizeCombo1List();
+  }
+
+  // The height a combo box is given is that of its dropped list: make room for every entry.
+  void SizeCombo1List() {
+    HWND combo = Item(kCombo1);
     RECT closed{};
     GetWindowRect(combo, &closed);
     const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
@@ -154,6 +159,8 @@ class FrmOptions final : public ModalDialog, private OptionsView {
         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(combo, CB_SETMINVISIBLE, OptionsRules::kPaneCountEntries, 0);
   }
+
+  void OnLayOut() override { SizeCombo1List(); }
 
   void SetUpSlider() {
     HWND slider = Item(kSliderTrans);

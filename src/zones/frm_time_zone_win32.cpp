@@ -44,12 +44,8 @@ class FrmTimeZone final : public ModalDialog {
   std::optional<TimeZoneRule> Chosen() const { return chosen_; }
 
  private:
-  // Taller than the main window: centred over it, the dialog could reach above the screen.
   DialogFrame Frame() const override {
-    return {.caption = L"Time Zone",
-            .clientWidthTwips = 6600,
-            .clientHeightTwips = 5070,
-            .placement = DialogPlacement::CentreOfScreen};
+    return {.caption = L"Time Zone", .clientWidthTwips = 6600, .clientHeightTwips = 5070};
   }
 
   bool OnInit() override {
@@ -116,6 +112,8 @@ class FrmTimeZone final : public ModalDialog {
     chosen_ = zones_[static_cast<size_t>(*zone)];
     Close(IDOK);
   }
+
+  void OnLayOut() override { SetListWidth(); }
 
   // Long names scroll sideways instead of being cut off.
   void SetListWidth() {

@@ -14,6 +14,7 @@
 #include "common/dpi_win32.h"
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
+#include "common/unique_handle_win32.h"
 #include "support/scoped_system_colours_win32.h"
 
 namespace worldial {

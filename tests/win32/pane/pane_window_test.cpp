@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -183,6 +184,31 @@ TEST_F(PaneWindowTest, ScalesWithTheDpi) {
   EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
   const auto scaling = layout_test::ScalingFaults(window_->Handle(), large.Handle(), 144);
   EXPECT_TRUE(scaling.empty()) << testing::PrintToString(scaling);
+}
+
+TEST_F(PaneWindowTest, RescaledPaneIsLaidOutAsOneMadeAtTheNewDpi) {
+  for (const int dpi : {120, 144, 192, 96}) {
+    window_->Rescale(dpi);
+    PaneRig rig;
+    PaneWindow fresh(parent_, rig.pane, dpi);
+    RECT rescaled{}, made{};
+    GetClientRect(window_->Handle(), &rescaled);
+    GetClientRect(fresh.Handle(), &made);
+    EXPECT_TRUE(EqualRect(&rescaled, &made)) << dpi;
+    const auto was = layout_test::VisibleChildren(window_->Handle());
+    const auto is = layout_test::VisibleChildren(fresh.Handle());
+    ASSERT_EQ(was.size(), is.size());
+    for (std::size_t i = 0; i < was.size(); ++i) {
+      EXPECT_EQ(was[i].id, is[i].id);
+      EXPECT_TRUE(EqualRect(&was[i].rect, &is[i].rect)) << dpi << " DPI, control " << was[i].id;
+      // Up-down controls draw no text and keep no font.
+      const auto handle = reinterpret_cast<HFONT>(SendMessageW(was[i].window, WM_GETFONT, 0, 0));
+      if (!handle) continue;
+      LOGFONTW font{};
+      GetObjectW(handle, sizeof(font), &font);
+      EXPECT_EQ(font.lfHeight, -static_cast<LONG>(std::lround(8.25 * dpi / 72.0))) << dpi << " " << was[i].id;
+    }
+  }
 }
 
 TEST_F(PaneWindowTest, TypedDigitsBuildTheNumberUndisturbed) {
