@@ -25,6 +25,7 @@ struct Resources {
   int windows = 0;
   int gdiObjects = 0;
   int kernelHandles = 0;
+  bool operator==(const Resources&) const = default;
 };
 
 // Top-level windows of the process and every window inside them.
@@ -113,6 +114,19 @@ Resources Measure(DWORD processId) {
   return resources;
 }
 
+// The counts once they hold still: a repaint or a dialog's teardown still under way when a count
+// is taken holds objects of its own for a moment.
+Resources SettledMeasure(HWND main, DWORD processId) {
+  Resources last = Measure(processId);
+  for (int look = 0; look < 50; ++look) {
+    RoundTrip(main);
+    const Resources now = Measure(processId);
+    if (now == last) return now;
+    last = now;
+  }
+  return last;
+}
+
 int CycleCount() {
   const char* given = std::getenv("WORLDIAL_LEAK_CYCLES");
   return given ? std::atoi(given) : 10;
@@ -179,7 +193,7 @@ TEST_F(ResourceLeaks, DialogsPaneCountsAndReportsGiveBackWhatTheyTake) {
   // controls.
   ASSERT_NO_FATAL_FAILURE(Cycle(worldial, 0));
   ASSERT_TRUE(RoundTrip(main));
-  const Resources before = Measure(worldial.Id());
+  const Resources before = SettledMeasure(main, worldial.Id());
   ASSERT_GT(before.windows, 0);
   ASSERT_GT(before.gdiObjects, 0) << "the GDI handle table cannot be read";
   ASSERT_GT(before.kernelHandles, 0) << "the handle count cannot be read";
@@ -187,11 +201,12 @@ TEST_F(ResourceLeaks, DialogsPaneCountsAndReportsGiveBackWhatTheyTake) {
   const int cycles = CycleCount();
   for (int round = 1; round <= cycles; ++round) ASSERT_NO_FATAL_FAILURE(Cycle(worldial, round));
   ASSERT_TRUE(RoundTrip(main));
-  const Resources after = Measure(worldial.Id());
+  const Resources after = SettledMeasure(main, worldial.Id());
   std::cout << cycles << " rounds: windows " << before.windows << " -> " << after.windows << ", GDI objects "
             << before.gdiObjects << " -> " << after.gdiObjects << ", kernel handles " << before.kernelHandles << " -> "
             << after.kernelHandles << "\n";
-  // A repaint still under way when a count is taken holds a few objects of its own.
+  // A leak grows with the rounds; the system loads a few bitmaps of its own once, in one round or
+  // another (four under Wine).
   constexpr int kFew = 5;
   EXPECT_LE(after.windows, before.windows + kFew);
   EXPECT_LE(after.gdiObjects, before.gdiObjects + kFew);
