@@ -27,19 +27,32 @@ void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
 
 }  // namespace
 
-void CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font) {
+std::vector<HWND> CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font) {
+  std::vector<HWND> controls;
+  controls.reserve(table.size());
   HWND toolTips = nullptr;
   for (const ControlSpec& entry : table) {
-    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, 0, 0, 0, 0,
-                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
-                                   GetModuleHandleW(nullptr), nullptr);
-    // Placed once created: an up-down control narrows a size given at creation by a pixel.
-    PlaceInTwips(control, entry.rect, dpi);
+    // Created where it belongs: a control made empty and moved afterwards costs a second round of
+    // size and position messages.
+    const RECT place = PixelRect(entry.rect, dpi);
+    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, place.left,
+                                   place.top, place.right - place.left, place.bottom - place.top, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr),
+                                   nullptr);
+    // A control may change the size it was made with (an up-down control narrows itself by a
+    // pixel); that one is placed again.
+    RECT made{};
+    GetWindowRect(control, &made);
+    if (made.right - made.left != place.right - place.left || made.bottom - made.top != place.bottom - place.top) {
+      PlaceInTwips(control, entry.rect, dpi);
+    }
+    controls.push_back(control);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (!entry.toolTip) continue;
     if (!toolTips) toolTips = CreateToolTipWindow(parent);
     AddToolTip(toolTips, parent, control, entry.toolTip);
   }
+  return controls;
 }
 
 }  // namespace worldial

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <span>
+#include <vector>
 
 #include "common/twips.h"
 
@@ -20,8 +21,8 @@ struct ControlSpec {
 };
 
 // Creates the table's controls on `parent` in table order, which is also their tab and z-order,
-// at their twips places for `dpi` and with `font`. The controls with a tool tip share one tool tip
-// window, owned by `parent` and destroyed with it.
-void CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font);
+// at their twips places for `dpi` and with `font`, and returns them in table order. The controls
+// with a tool tip share one tool tip window, owned by `parent` and destroyed with it.
+std::vector<HWND> CreateControls(HWND parent, std::span<const ControlSpec> table, int dpi, HFONT font);
 
 }  // namespace worldial

@@ -10,6 +10,10 @@ namespace worldial {
 // The window's DPI where the system knows it per window, else the screen's.
 int WindowDpi(HWND window);
 
+// A twips rectangle of a parent's client area in pixels: where a child is created and where it is
+// moved to, so that both agree.
+RECT PixelRect(const TwipsRect& rect, int dpi);
+
 // Places a child control at a twips rectangle of its parent's client area.
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi);
 

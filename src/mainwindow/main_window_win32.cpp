@@ -219,9 +219,9 @@ void MainWindow::CreateLocalTimeFrame() {
       {L"STATIC", L"", WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, kLabel7Rect, kLabel7ControlId},
       {L"BUTTON", L"Local System Time", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kFrameRect, kFrameControlId},
   };
-  CreateControls(Handle(), controls, dpi_, font_.get());
-  frame_ = GetDlgItem(Handle(), kFrameControlId);
-  label7_ = GetDlgItem(Handle(), kLabel7ControlId);
+  const std::vector<HWND> created = CreateControls(Handle(), controls, dpi_, font_.get());
+  label7_ = created[0];
+  frame_ = created[1];
   SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), FALSE);
   // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
   // it takes the colours the window gives its texts and stays readable on a dark face. (A name
@@ -269,7 +269,9 @@ void MainWindow::SetTopmost(bool topmost) {
 
 void MainWindow::SetLocalTimeText(const std::wstring& text) {
   // The clock ticks a hundred times a second; only a new second is worth a repaint.
-  WriteIfDifferent(label7_, text);
+  if (text == localTimeText_) return;
+  localTimeText_ = text;
+  SetWindowTextW(label7_, text.c_str());
 }
 
 void MainWindow::SetWindowWidth(double outerWidthTwips) {
@@ -290,7 +292,9 @@ void MainWindow::SetFrameLeft(double leftTwips) {
 void MainWindow::RepaintLayout() {
   // Moving a child and growing the window repaint only parts, in an order that lets the window's
   // background, erased beneath the frame (which draws none), cover the frame drawn before it. The
-  // whole window and every child are repainted together instead, the window first.
+  // whole window and every child are repainted together instead, the window first; while the
+  // layout is held, once at its end.
+  if (layoutHeld_ > 0) return;
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -309,7 +313,7 @@ void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
   place.window->SetMenuHandler([this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
   focusOrder_.push_back(index);
-  ApplyFocusOrder();
+  ArrangePanes();
 }
 
 void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
@@ -333,39 +337,46 @@ void MainWindow::DestroyPaneWindow(int index) {
 
 void MainWindow::SetPaneTop(int index, double topTwips) {
   panes_.at(index).top = topTwips;
-  PlacePane(index);
+  ArrangePanes();
 }
 
 void MainWindow::SetPaneLeft(int index, double leftTwips) {
   panes_.at(index).left = leftTwips;
-  PlacePane(index);
-}
-
-void MainWindow::PlacePane(int index) {
-  const PanePlace& place = panes_.at(index);
-  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RepaintLayout();
+  ArrangePanes();
 }
 
 void MainWindow::SetPaneFocusPosition(int index, int position) {
   std::erase(focusOrder_, index);
   const auto at = focusOrder_.begin() + std::min<std::ptrdiff_t>(position, std::ssize(focusOrder_));
   focusOrder_.insert(at, index);
-  ApplyFocusOrder();
+  ArrangePanes();
 }
 
-void MainWindow::ApplyFocusOrder() {
-  // Tab walks the children in their z-order.
+void MainWindow::ShowPane(int index) {
+  panes_.at(index).shown = true;
+  ArrangePanes();
+}
+
+void MainWindow::BeginPaneLayout() { ++layoutHeld_; }
+
+void MainWindow::EndPaneLayout() {
+  if (--layoutHeld_ == 0) ArrangePanes();
+}
+
+void MainWindow::ArrangePanes() {
+  if (layoutHeld_ > 0) return;
+  // One call per pane places it, shows it once asked to, and stacks it in focus order, because Tab
+  // walks the children in their z-order. The repaint that follows erases once for all of them.
   HWND after = HWND_TOP;
-  for (int index : focusOrder_) {
-    HWND pane = panes_.at(index).window->Handle();
-    SetWindowPos(pane, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (const int index : focusOrder_) {
+    const PanePlace& place = panes_.at(index);
+    HWND pane = place.window->Handle();
+    SetWindowPos(pane, after, TwipsToPixels(place.left, dpi_), TwipsToPixels(place.top, dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_DEFERERASE | (place.shown ? SWP_SHOWWINDOW : 0));
     after = pane;
   }
+  RepaintLayout();
 }
-
-void MainWindow::ShowPane(int index) { ShowWindow(panes_.at(index).window->Handle(), SW_SHOWNA); }
 
 UINT MainWindow::MenuId(MenuItem item) const { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
 

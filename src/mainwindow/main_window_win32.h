@@ -49,6 +49,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void SetBusyPointer(bool busy) override;
   void MakeOpaque() override;
   void MakeTranslucent(uint8_t alpha) override;
+  void BeginPaneLayout() override;
+  void EndPaneLayout() override;
   void CreatePaneWindow(int index, DisplayControl& pane) override;
   void DestroyPaneWindow(int index) override;
   void SetPaneTop(int index, double topTwips) override;
@@ -77,15 +79,15 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
     std::unique_ptr<PaneWindow> window;
     double left = 0;
     double top = 0;
+    bool shown = false;
   };
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(int id);
   void OnPaneMenu(int index, PaneMenuChoice choice);
   void CreateLocalTimeFrame();
-  void PlacePane(int index);
+  void ArrangePanes();
   void RepaintLayout();
-  void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
@@ -102,8 +104,11 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   // Looked up once: the clock writes Label7 a hundred times a second.
   HWND frame_ = nullptr;
   HWND label7_ = nullptr;
+  std::wstring localTimeText_;
   std::map<int, PanePlace> panes_;
   std::vector<int> focusOrder_;
+  // Open BeginPaneLayout calls: the panes are arranged and the window repainted when it returns to 0.
+  int layoutHeld_ = 0;
   NOTIFYICONDATAW trayIconData_{};
   UINT taskbarCreated_ = 0;
   bool busy_ = false;

@@ -28,8 +28,11 @@ TEST(SetPaneCount, GrowsAndShrinksTheGrid) {
   };
   for (const auto& c : cases) {
     Loaded f(c.from);
+    const int passes = f.view.layoutPasses;
     f.form.SetPaneCount(c.to);
     EXPECT_EQ(f.form.PaneCount(), c.to);
+    EXPECT_EQ(f.view.layoutPasses, passes + 1);
+    EXPECT_EQ(f.view.unbatchedPaneChanges, 0);
     EXPECT_EQ(f.view.windowWidth, c.width) << c.to;
     EXPECT_EQ(f.view.frameLeft, c.frameLeft) << c.to;
     EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), std::to_wstring(c.to));
