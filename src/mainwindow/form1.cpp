@@ -159,7 +159,12 @@ void Form1::EndSession() {
 }
 
 void Form1::Tick() {
-  view_.SetLocalTimeText(services_.formats.LongTime(services_.clock.Now()));
+  // A hundred ticks a second, one new second: the label's text is made only for that.
+  const LocalDateTime now = services_.clock.Now();
+  if (now != shownLocalTime_) {
+    shownLocalTime_ = now;
+    view_.SetLocalTimeText(services_.formats.LongTime(now));
+  }
   const int count = PaneCount();
   for (int i = 0; i < count; ++i) Pane(i).CallUpdate();
 }
@@ -261,7 +266,11 @@ void Form1::FollowZone(int index, const TimeZoneRule& zone) {
 
 void Form1::FixOffset(int index) { Pane(index).SetTimeZoneProp(defaults::kTimeZone); }
 
-void Form1::ZonesChanged() { services_.zones.Refresh(); }
+void Form1::ZonesChanged() {
+  services_.zones.Refresh();
+  shownLocalTime_.reset();
+  for (const auto& pane : panes_) pane->FormatsChanged();
+}
 
 void Form1::TrayNotification(TrayMouseEvent event) {
   if (trayBusy_) return;

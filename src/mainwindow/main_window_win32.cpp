@@ -268,10 +268,8 @@ void MainWindow::SetTopmost(bool topmost) {
 }
 
 void MainWindow::SetLocalTimeText(const std::wstring& text) {
-  // The clock ticks a hundred times a second; only a new second is worth a repaint.
-  if (text == localTimeText_) return;
-  localTimeText_ = text;
-  SetWindowTextW(label7_, text.c_str());
+  // A new second is the only change worth a repaint.
+  WriteIfDifferent(label7_, text);
 }
 
 void MainWindow::SetWindowWidth(double outerWidthTwips) {

@@ -104,7 +104,6 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   // Looked up once: the clock writes Label7 a hundred times a second.
   HWND frame_ = nullptr;
   HWND label7_ = nullptr;
-  std::wstring localTimeText_;
   std::map<int, PanePlace> panes_;
   std::vector<int> focusOrder_;
   // Open BeginPaneLayout calls: the panes are arranged and the window repainted when it returns to 0.

@@ -173,14 +173,15 @@ void PaneWindow::PaneChanged() {
   writing_ = false;
 }
 
-// A box the user types in keeps its caret at the end when the rules rewrite it (for example "05"
-// becoming "5"), so that typing goes on after the text. Any other box shows a written text from its
-// first character.
+// A written text shows from its first character, where the edit control puts the caret. A box the
+// user types in keeps its caret at the end when the rules rewrite it (for example "05" becoming
+// "5"), so that typing goes on after the text.
 void PaneWindow::WriteBox(HWND edit, std::wstring& shown, const std::wstring& text) {
   if (shown == text) return;
   shown = text;
   SetWindowTextW(edit, text.c_str());
-  const auto caret = GetFocus() == edit ? static_cast<WPARAM>(text.size()) : 0;
+  if (edit != focusedBox_) return;
+  const auto caret = static_cast<WPARAM>(text.size());
   SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
   SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
@@ -234,7 +235,12 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PaneWindow::OnEditCommand(int id, WORD code) {
+  if (code == EN_KILLFOCUS) {
+    focusedBox_ = nullptr;
+    return;
+  }
   if (code == EN_SETFOCUS) {
+    focusedBox_ = Control(id);
     if (id == pane_ids::kHrText) SendMessageW(Control(id), EM_SETSEL, 0, 3);
     if (id == pane_ids::kMinText) SendMessageW(Control(id), EM_SETSEL, 0, 2);
     return;

@@ -55,6 +55,8 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // The controls in the order of the pane's control table, kept from their creation.
   std::vector<HWND> controls_;
   Shown shown_;
+  // The box that has the keyboard focus, as its focus notices tell; none when no box has it.
+  HWND focusedBox_ = nullptr;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
   bool showsFollowing_ = false;

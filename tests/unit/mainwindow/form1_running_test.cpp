@@ -211,6 +211,19 @@ TEST(Form1Clock, TickWritesTheLocalTimeAndEveryPanesShiftedTime) {
   EXPECT_EQ(f.view.localTime, L"10:30:15");
   EXPECT_EQ(f.form.Pane(0).TimeLabel(), L"2026-12-17 10:30:15");
   EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"2026-12-16 23:30:15");
+
+  // The next second shows at the next tick; a change of the user's formats shows at once, within
+  // the same second.
+  f.clock.now.second = 16;
+  f.form.Tick();
+  EXPECT_EQ(f.view.localTime, L"10:30:16");
+  EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"2026-12-16 23:30:16");
+  f.formats.style = test_doubles::FakeFormats::Style::DayFirst;
+  f.form.ZonesChanged();
+  f.form.Tick();
+  EXPECT_EQ(f.view.localTime, L"10:30:16");  // the same text in both styles at this time
+  EXPECT_EQ(f.form.Pane(0).TimeLabel(), L"17/12/2026 10:30:16");
+  EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"16/12/2026 23:30:16");
 }
 
 TEST(Form1Tray, MinimizeHidesDoubleClickRestoresAndAboutIsShown) {

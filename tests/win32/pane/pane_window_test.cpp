@@ -260,6 +260,10 @@ TEST_F(PaneWindowTest, TextWrittenIntoABoxWithoutTheFocusShowsFromItsStart) {
   ShowWindow(window_->Handle(), SW_SHOW);
   HWND title = Control(pane_ids::kZoneTitle);
   HWND hour = Control(pane_ids::kHrText);
+  // Typed far past the box's width, which scrolls it to the end, then left.
+  SetFocus(title);
+  Type(title, L"Somewhere far beyond the right edge of this box");
+  ASSERT_GT(SendMessageW(title, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   SetFocus(hour);
   // Far wider than the box; written while another box has the focus.
   rig_.pane.SetZoneTitleProp(L"Los Angeles (Pacific Time) and the Pacific coast");
