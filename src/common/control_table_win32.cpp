@@ -45,12 +45,6 @@ std::wstring LabelText(const ControlSpec& entry) {
   return shown;
 }
 
-PixelRect PixelsOf(const TwipsRect& rect, int dpi) {
-  const int left = TwipsToPixels(rect.left, dpi);
-  const int top = TwipsToPixels(rect.top, dpi);
-  return {left, top, left + TwipsToPixels(rect.width, dpi), top + TwipsToPixels(rect.height, dpi)};
-}
-
 }  // namespace
 
 UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
@@ -66,19 +60,34 @@ HFONT TwipsLayout::Font(ControlFont kind) {
   return font.get();
 }
 
-void TwipsLayout::Add(HWND parent, std::span<const ControlSpec> table) {
+std::vector<HWND> TwipsLayout::Add(HWND parent, std::span<const ControlSpec> table) {
+  std::vector<HWND> controls;
+  controls.reserve(table.size());
   HWND toolTips = nullptr;
-  const std::size_t first = places_.size();
   for (const ControlSpec& entry : table) {
-    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, 0, 0, 0, 0,
-                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
-                                   GetModuleHandleW(nullptr), nullptr);
-    places_.push_back({entry.id, entry.rect, entry.font, LabelText(entry)});
+    // Created where it belongs: a control made empty and moved afterwards costs a second round of
+    // size and position messages.
+    const PixelRect place = TwipsToPixelRect(entry.rect, dpi_);
+    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, place.left,
+                                   place.top, place.Width(), place.Height(), parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr),
+                                   nullptr);
+    // A control may change the size it was made with (an up-down control narrows itself by a
+    // pixel); that one is placed again.
+    RECT made{};
+    GetWindowRect(control, &made);
+    if (made.right - made.left != place.Width() || made.bottom - made.top != place.Height()) {
+      PlaceInTwips(control, entry.rect, dpi_);
+    }
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(entry.font)), FALSE);
+    places_.push_back({control, entry.rect, entry.font, LabelText(entry)});
+    controls.push_back(control);
     if (!entry.toolTip) continue;
     if (!toolTips) toolTips = CreateToolTipWindow(parent);
     AddToolTip(toolTips, parent, control, entry.toolTip);
   }
-  LayOut(parent, std::span(places_).subspan(first));
+  FitLabels(parent);
+  return controls;
 }
 
 void TwipsLayout::Rescale(HWND parent, int dpi) {
@@ -86,22 +95,16 @@ void TwipsLayout::Rescale(HWND parent, int dpi) {
   UniqueFont old[std::size(fonts_)];
   for (std::size_t i = 0; i < std::size(fonts_); ++i) old[i] = std::move(fonts_[i]);
   dpi_ = dpi;
-  LayOut(parent, places_);
-}
-
-void TwipsLayout::LayOut(HWND parent, std::span<const Place> places) {
-  for (const Place& place : places) {
-    HWND control = GetDlgItem(parent, place.id);
-    // Placed once created: an up-down control narrows a size given at creation by a pixel.
-    PlaceInTwips(control, place.rect, dpi_);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.font)), FALSE);
+  for (const Place& place : places_) {
+    PlaceInTwips(place.control, place.rect, dpi_);
+    SendMessageW(place.control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(place.font)), FALSE);
   }
   FitLabels(parent);
 }
 
 void TwipsLayout::FitLabels(HWND parent) {
   std::vector<PixelRect> rects;
-  for (const Place& place : places_) rects.push_back(PixelsOf(place.rect, dpi_));
+  for (const Place& place : places_) rects.push_back(TwipsToPixelRect(place.rect, dpi_));
   RECT client{};
   GetClientRect(parent, &client);
   HDC dc = nullptr;
@@ -124,7 +127,7 @@ void TwipsLayout::FitLabels(HWND parent) {
     if (own.Height() >= 2 * metrics.tmHeight) continue;
     const PixelRect fitted = FittedLabel(own, extent.cx, others, client.right);
     if (fitted == own) continue;
-    SetWindowPos(GetDlgItem(parent, place.id), nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
+    SetWindowPos(place.control, nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     rects[i] = fitted;
   }

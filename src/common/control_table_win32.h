@@ -39,22 +39,20 @@ class TwipsLayout {
   HFONT Font(ControlFont kind);
 
   // Creates the table's controls on `parent` in table order, which is also their tab and z-order,
-  // and lays them out. The controls with a tool tip share one tool tip window, owned by `parent`
-  // and destroyed with it.
-  void Add(HWND parent, std::span<const ControlSpec> table);
+  // where they belong and with their fonts, and returns them in table order. The controls with a
+  // tool tip share one tool tip window, owned by `parent` and destroyed with it.
+  std::vector<HWND> Add(HWND parent, std::span<const ControlSpec> table);
   // Lays every control out again at `dpi`, with fonts made for it.
   void Rescale(HWND parent, int dpi);
 
  private:
   struct Place {
-    int id;
+    HWND control;
     TwipsRect rect;
     ControlFont font;
     std::wstring labelText;  // as a one-line label draws it; empty for other controls
   };
-  // Places the controls and gives them their fonts; then every one-line label grows to its text
-  // where it has room.
-  void LayOut(HWND parent, std::span<const Place> places);
+  // Every one-line label grows to its text where it has room.
   void FitLabels(HWND parent);
 
   int dpi_;

@@ -31,8 +31,8 @@ int SystemMetricForDpi(int index, int dpi) {
 }
 
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi) {
-  SetWindowPos(control, nullptr, TwipsToPixels(rect.left, dpi), TwipsToPixels(rect.top, dpi),
-               TwipsToPixels(rect.width, dpi), TwipsToPixels(rect.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  const PixelRect pixels = TwipsToPixelRect(rect, dpi);
+  SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.Width(), pixels.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientWidthTwips, double clientHeightTwips,

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "common/twips.h"
+
 namespace worldial {
 
 struct PixelRect {
@@ -12,6 +14,14 @@ struct PixelRect {
   int Height() const { return bottom - top; }
   bool operator==(const PixelRect&) const = default;
 };
+
+// A twips rectangle in pixels at `dpi`: where a control is created and where it is moved to, so
+// that both agree.
+constexpr PixelRect TwipsToPixelRect(const TwipsRect& rect, int dpi) {
+  const int left = TwipsToPixels(rect.left, dpi);
+  const int top = TwipsToPixels(rect.top, dpi);
+  return {left, top, left + TwipsToPixels(rect.width, dpi), top + TwipsToPixels(rect.height, dpi)};
+}
 
 // `window` moved the least that puts it wholly inside `area`, its size kept. A window wider or
 // taller than the area lines up with the area's left or top edge, so that its title bar and its

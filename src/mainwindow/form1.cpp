@@ -15,6 +15,19 @@ namespace {
 
 const std::wstring kUnsavedTitle = std::wstring(kAppTitle) + L" - Settings Will Be Saved On Exit";
 
+// Holds the window's pane layout while the grid changes, so that it is done once at the end
+// (also when a step fails) instead of once for every pane.
+class PaneLayoutBatch {
+ public:
+  explicit PaneLayoutBatch(Form1View& view) : view_(view) { view_.BeginPaneLayout(); }
+  PaneLayoutBatch(const PaneLayoutBatch&) = delete;
+  PaneLayoutBatch& operator=(const PaneLayoutBatch&) = delete;
+  ~PaneLayoutBatch() { view_.EndPaneLayout(); }
+
+ private:
+  Form1View& view_;
+};
+
 }  // namespace
 
 Form1::Form1(Form1View& view, const Form1Services& services) : view_(view), services_(services) {}
@@ -24,6 +37,7 @@ Form1::~Form1() = default;
 void Form1::Load(const std::wstring& argumentText) {
   // Pane 0 is part of the window's design: it exists before any start-up step runs.
   if (panes_.empty()) {
+    const PaneLayoutBatch layout(view_);
     CreatePane(0);
     view_.ShowPane(0);
   }
@@ -57,6 +71,7 @@ void Form1::Load(const std::wstring& argumentText) {
 void Form1::InitialLayout() {
   // The bottom row first (from pane 1), then the top row (from pane 2, after pane 0); the focus
   // order still runs pane by pane.
+  const PaneLayoutBatch layout(view_);
   for (const int first : {1, 2}) {
     for (int i = first; i <= lastPaneIndex_; i += 2) {
       CreatePane(i);
@@ -144,7 +159,12 @@ void Form1::EndSession() {
 }
 
 void Form1::Tick() {
-  view_.SetLocalTimeText(services_.formats.LongTime(services_.clock.Now()));
+  // A hundred ticks a second, one new second: the label's text is made only for that.
+  const LocalDateTime now = services_.clock.Now();
+  if (now != shownLocalTime_) {
+    shownLocalTime_ = now;
+    view_.SetLocalTimeText(services_.formats.LongTime(now));
+  }
   const int count = PaneCount();
   for (int i = 0; i < count; ++i) Pane(i).CallUpdate();
 }
@@ -153,18 +173,21 @@ void Form1::SetPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
   if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
   view_.MakeOpaque();
-  const int count = PaneCount();
-  if (newCount > count) {
-    lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
-    for (int i = count; i < newCount; ++i) {
-      CreatePane(i);
-      ResetPane(i);
-      PlacePane(i);
+  {
+    const PaneLayoutBatch layout(view_);
+    const int count = PaneCount();
+    if (newCount > count) {
+      lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
+      for (int i = count; i < newCount; ++i) {
+        CreatePane(i);
+        ResetPane(i);
+        PlacePane(i);
+      }
+    } else {
+      while (PaneCount() > newCount) RemoveLastPane();
     }
-  } else {
-    while (PaneCount() > newCount) RemoveLastPane();
+    FitWindowToGrid(newCount);
   }
-  FitWindowToGrid(newCount);
   services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
   ApplyStoredTranslucency();
 }
@@ -243,7 +266,11 @@ void Form1::FollowZone(int index, const TimeZoneRule& zone) {
 
 void Form1::FixOffset(int index) { Pane(index).SetTimeZoneProp(defaults::kTimeZone); }
 
-void Form1::ZonesChanged() { services_.zones.Refresh(); }
+void Form1::ZonesChanged() {
+  services_.zones.Refresh();
+  shownLocalTime_.reset();
+  for (const auto& pane : panes_) pane->FormatsChanged();
+}
 
 void Form1::TrayNotification(TrayMouseEvent event) {
   if (trayBusy_) return;

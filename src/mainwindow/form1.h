@@ -74,7 +74,8 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // part as its title), or go back to a fixed offset, keeping the offset last shown.
   void FollowZone(int index, const TimeZoneRule& zone);
   void FixOffset(int index);
-  // The system's zone or clock changed: following panes look their rules up again.
+  // The system's zone, clock or settings changed: following panes look their rules up again, and
+  // every shown time is formatted afresh at the next tick in case the user's formats changed.
   void ZonesChanged();
 
   // Tray notifications and the shell's restart.
@@ -102,6 +103,8 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   Form1Services services_;
   std::vector<std::unique_ptr<DisplayControl>> panes_;
   int16_t lastPaneIndex_ = 0;
+  // The local time Label7 was last written from; none before the first tick.
+  std::optional<LocalDateTime> shownLocalTime_;
   bool trayBusy_ = false;
   bool trayIconShown_ = false;
   bool unloaded_ = false;

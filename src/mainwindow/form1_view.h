@@ -33,6 +33,11 @@ class Form1View {
   virtual void MakeOpaque() = 0;
   virtual void MakeTranslucent(uint8_t alpha) = 0;
 
+  // While the grid is built or changed, the window may hold back placing, stacking, showing and
+  // repainting the panes until the matching EndPaneLayout, and do it once then. Calls nest.
+  virtual void BeginPaneLayout() = 0;
+  virtual void EndPaneLayout() = 0;
+
   // Pane windows, by pane index. A created pane window is hidden at pane 0's place.
   virtual void CreatePaneWindow(int index, DisplayControl& pane) = 0;
   virtual void DestroyPaneWindow(int index) = 0;  // hides, then destroys

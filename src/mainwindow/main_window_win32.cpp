@@ -219,9 +219,9 @@ void MainWindow::CreateLocalTimeFrame() {
        nullptr,
        ControlFont::Bold},
   };
-  layout_.Add(Handle(), controls);
-  frame_ = GetDlgItem(Handle(), kFrameControlId);
-  label7_ = GetDlgItem(Handle(), kLabel7ControlId);
+  const std::vector<HWND> created = layout_.Add(Handle(), controls);
+  label7_ = created[0];
+  frame_ = created[1];
   // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
   // it takes the colours the window gives its texts and stays readable on a dark face. (A name
   // that matches no theme turns the theme off; an empty one is refused on some systems.)
@@ -267,7 +267,7 @@ void MainWindow::SetTopmost(bool topmost) {
 }
 
 void MainWindow::SetLocalTimeText(const std::wstring& text) {
-  // The clock ticks a hundred times a second; only a new second is worth a repaint.
+  // A new second is the only change worth a repaint.
   WriteIfDifferent(label7_, text);
 }
 
@@ -310,10 +310,8 @@ void MainWindow::LayOutAtNewDpi() {
   LoadIcons();
   layout_.Rescale(Handle(), Dpi());
   SetFrameLeft(frameLeftTwips_);
-  for (auto& [index, place] : panes_) {
-    place.window->Rescale(Dpi());
-    PlacePane(index);
-  }
+  for (auto& [index, place] : panes_) place.window->Rescale(Dpi());
+  ArrangePanes();
 }
 
 // The icons are the window's own, not its class's: they change with the window's DPI.
@@ -338,7 +336,9 @@ void MainWindow::LoadIcons() {
 void MainWindow::RepaintLayout() {
   // Moving a child and growing the window repaint only parts, in an order that lets the window's
   // background, erased beneath the frame (which draws none), cover the frame drawn before it. The
-  // whole window and every child are repainted together instead, the window first.
+  // whole window and every child are repainted together instead, the window first; while the
+  // layout is held, once at its end.
+  if (layoutHeld_ > 0) return;
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -357,7 +357,7 @@ void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   SetWindowLongPtrW(place.window->Handle(), GWLP_ID, kFirstPaneControlId + index);
   place.window->SetMenuHandler([this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
   focusOrder_.push_back(index);
-  ApplyFocusOrder();
+  ArrangePanes();
 }
 
 void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
@@ -381,39 +381,46 @@ void MainWindow::DestroyPaneWindow(int index) {
 
 void MainWindow::SetPaneTop(int index, double topTwips) {
   panes_.at(index).top = topTwips;
-  PlacePane(index);
+  ArrangePanes();
 }
 
 void MainWindow::SetPaneLeft(int index, double leftTwips) {
   panes_.at(index).left = leftTwips;
-  PlacePane(index);
-}
-
-void MainWindow::PlacePane(int index) {
-  const PanePlace& place = panes_.at(index);
-  SetWindowPos(place.window->Handle(), nullptr, TwipsToPixels(place.left, Dpi()), TwipsToPixels(place.top, Dpi()), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RepaintLayout();
+  ArrangePanes();
 }
 
 void MainWindow::SetPaneFocusPosition(int index, int position) {
   std::erase(focusOrder_, index);
   const auto at = focusOrder_.begin() + std::min<std::ptrdiff_t>(position, std::ssize(focusOrder_));
   focusOrder_.insert(at, index);
-  ApplyFocusOrder();
+  ArrangePanes();
 }
 
-void MainWindow::ApplyFocusOrder() {
-  // Tab walks the children in their z-order.
+void MainWindow::ShowPane(int index) {
+  panes_.at(index).shown = true;
+  ArrangePanes();
+}
+
+void MainWindow::BeginPaneLayout() { ++layoutHeld_; }
+
+void MainWindow::EndPaneLayout() {
+  if (--layoutHeld_ == 0) ArrangePanes();
+}
+
+void MainWindow::ArrangePanes() {
+  if (layoutHeld_ > 0) return;
+  // One call per pane places it, shows it once asked to, and stacks it in focus order, because Tab
+  // walks the children in their z-order. The repaint that follows erases once for all of them.
   HWND after = HWND_TOP;
-  for (int index : focusOrder_) {
-    HWND pane = panes_.at(index).window->Handle();
-    SetWindowPos(pane, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (const int index : focusOrder_) {
+    const PanePlace& place = panes_.at(index);
+    HWND pane = place.window->Handle();
+    SetWindowPos(pane, after, TwipsToPixels(place.left, Dpi()), TwipsToPixels(place.top, Dpi()), 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_DEFERERASE | (place.shown ? SWP_SHOWWINDOW : 0));
     after = pane;
   }
+  RepaintLayout();
 }
-
-void MainWindow::ShowPane(int index) { ShowWindow(panes_.at(index).window->Handle(), SW_SHOWNA); }
 
 UINT MainWindow::MenuId(MenuItem item) const { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
 

@@ -50,6 +50,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void SetBusyPointer(bool busy) override;
   void MakeOpaque() override;
   void MakeTranslucent(uint8_t alpha) override;
+  void BeginPaneLayout() override;
+  void EndPaneLayout() override;
   void CreatePaneWindow(int index, DisplayControl& pane) override;
   void DestroyPaneWindow(int index) override;
   void SetPaneTop(int index, double topTwips) override;
@@ -78,6 +80,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
     std::unique_ptr<PaneWindow> window;
     double left = 0;
     double top = 0;
+    bool shown = false;
   };
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -91,9 +94,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void OnCommand(int id);
   void OnPaneMenu(int index, PaneMenuChoice choice);
   void CreateLocalTimeFrame();
-  void PlacePane(int index);
+  void ArrangePanes();
   void RepaintLayout();
-  void ApplyFocusOrder();
   UINT MenuId(MenuItem item) const;
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
@@ -114,6 +116,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   HWND label7_ = nullptr;
   std::map<int, PanePlace> panes_;
   std::vector<int> focusOrder_;
+  // Open BeginPaneLayout calls: the panes are arranged and the window repainted when it returns to 0.
+  int layoutHeld_ = 0;
   NOTIFYICONDATAW trayIconData_{};
   UINT taskbarCreated_ = 0;
   bool busy_ = false;

@@ -95,10 +95,14 @@ void DisplayControl::CallUpdate() {
   const auto zoneTime = FollowZone();
   const LocalDateTime shifted =
       zoneTime ? *zoneTime : AddMinutes(clock_.Now(), int64_t{hourValue_} * 60 + minuteValue_);
-  std::wstring label = GeneralDateText(shifted, formats_);
-  if (label != timeLabel_) {
-    timeLabel_ = std::move(label);
-    changed_ = true;
+  // The clock ticks far more often than the shown second changes.
+  if (shifted != labelTime_) {
+    labelTime_ = shifted;
+    std::wstring label = GeneralDateText(shifted, formats_);
+    if (label != timeLabel_) {
+      timeLabel_ = std::move(label);
+      changed_ = true;
+    }
   }
   NotifyChanged();
 }

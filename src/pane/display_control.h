@@ -75,8 +75,11 @@ class DisplayControl {
   const std::wstring& TimeLabel() const { return timeLabel_; }
 
   // Recomputes the shifted local time from the two spinner values, or, while the pane follows a
-  // zone, the zone's local time and offset.
+  // zone, the zone's local time and offset. The time is formatted again only when it differs from
+  // the one the label shows.
   void CallUpdate();
+  // The user's formats may have changed: the next update formats the time afresh.
+  void FormatsChanged() { labelTime_.reset(); }
 
   // Events from the pane's controls: the user changed a box's text or moved a spinner.
   void ZoneTitleTyped(const std::wstring& text);
@@ -128,6 +131,8 @@ class DisplayControl {
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;
   std::wstring timeLabel_;
+  // The time the label was formatted from; none before the first update.
+  std::optional<LocalDateTime> labelTime_;
   bool changed_ = false;
 };
 

@@ -56,20 +56,9 @@ bool RegisterPaneClass(WNDPROC windowProc) {
   return RegisterClassExW(&windowClass) != 0;
 }
 
-// A box the user types in keeps its caret at the end when the rules rewrite it (for example "05"
-// becoming "5"), so that typing goes on after the text. Any other box shows a written text from its
-// first character.
-void WriteBox(HWND edit, const std::wstring& text) {
-  if (!WriteIfDifferent(edit, text)) return;
-  const auto caret = GetFocus() == edit ? static_cast<WPARAM>(text.size()) : 0;
-  SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
-  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-}
-
-void WritePosition(HWND upDown, int16_t value) {
-  BOOL failed = FALSE;
-  const auto shown = static_cast<int>(SendMessageW(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
-  if (!failed && shown == value) return;
+void WritePosition(HWND upDown, std::optional<int16_t>& shown, int16_t value) {
+  if (shown == value) return;
+  shown = value;
   SendMessageW(upDown, UDM_SETPOS32, 0, value);
 }
 
@@ -118,7 +107,7 @@ PaneWindow::PaneWindow(HWND parent, DisplayControl& model, int dpi)
                   GetModuleHandleW(nullptr), this);
   if (!Handle()) return;
   SetDpi(dpi);
-  layout_.Add(Handle(), kControls);
+  controls_ = layout_.Add(Handle(), kControls);
   SetUpControls();
   NameControls();
   model_.SetObserver(this);
@@ -136,6 +125,13 @@ void PaneWindow::Rescale(int dpi) {
   SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layout_.Rescale(Handle(), dpi);
+}
+
+HWND PaneWindow::Control(int id) const {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (kControls[i].id == id) return controls_[i];
+  }
+  return nullptr;
 }
 
 void PaneWindow::SetUpControls() {
@@ -171,14 +167,30 @@ void PaneWindow::PaneChanged() {
   if (!Handle()) return;
   if (model_.ZoneTitleProp() != namedTitle_) NameControls();
   writing_ = true;
-  WriteBox(Control(pane_ids::kZoneTitle), model_.ZoneTitleProp());
-  WriteBox(Control(pane_ids::kHrText), model_.HrTextProp());
-  WriteBox(Control(pane_ids::kMinText), model_.MinTextProp());
-  WriteIfDifferent(Control(pane_ids::kTimeLabel), model_.TimeLabel());
-  WritePosition(Control(pane_ids::kHrUpDown), model_.HourValue());
-  WritePosition(Control(pane_ids::kMinUpDown), model_.MinuteValue());
+  WriteBox(Control(pane_ids::kZoneTitle), shown_.title, model_.ZoneTitleProp());
+  WriteBox(Control(pane_ids::kHrText), shown_.hourText, model_.HrTextProp());
+  WriteBox(Control(pane_ids::kMinText), shown_.minuteText, model_.MinTextProp());
+  if (shown_.timeLabel != model_.TimeLabel()) {
+    shown_.timeLabel = model_.TimeLabel();
+    SetWindowTextW(Control(pane_ids::kTimeLabel), shown_.timeLabel.c_str());
+  }
+  WritePosition(Control(pane_ids::kHrUpDown), shown_.hour, model_.HourValue());
+  WritePosition(Control(pane_ids::kMinUpDown), shown_.minute, model_.MinuteValue());
   if (model_.FollowsZone() != showsFollowing_) ShowFollowing(model_.FollowsZone());
   writing_ = false;
+}
+
+// A written text shows from its first character, where the edit control puts the caret. A box the
+// user types in keeps its caret at the end when the rules rewrite it (for example "05" becoming
+// "5"), so that typing goes on after the text.
+void PaneWindow::WriteBox(HWND edit, std::wstring& shown, const std::wstring& text) {
+  if (shown == text) return;
+  shown = text;
+  SetWindowTextW(edit, text.c_str());
+  if (edit != focusedBox_) return;
+  const auto caret = static_cast<WPARAM>(text.size());
+  SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
 // The offsets of a following pane are the zone's: greyed and not editable, but still readable and
@@ -230,16 +242,31 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PaneWindow::OnEditCommand(int id, WORD code) {
+  if (code == EN_KILLFOCUS) {
+    focusedBox_ = nullptr;
+    return;
+  }
   if (code == EN_SETFOCUS) {
+    focusedBox_ = Control(id);
     if (id == pane_ids::kHrText) SendMessageW(Control(id), EM_SETSEL, 0, 3);
     if (id == pane_ids::kMinText) SendMessageW(Control(id), EM_SETSEL, 0, 2);
     return;
   }
   if (code != EN_CHANGE || writing_) return;
   const std::wstring text = WindowText(Control(id));
-  if (id == pane_ids::kZoneTitle) model_.ZoneTitleTyped(text);
-  if (id == pane_ids::kHrText) model_.HrTextTyped(text);
-  if (id == pane_ids::kMinText) model_.MinTextTyped(text);
+  // The box shows what was typed; the model's rules may have it rewritten.
+  if (id == pane_ids::kZoneTitle) {
+    shown_.title = text;
+    model_.ZoneTitleTyped(text);
+  }
+  if (id == pane_ids::kHrText) {
+    shown_.hourText = text;
+    model_.HrTextTyped(text);
+  }
+  if (id == pane_ids::kMinText) {
+    shown_.minuteText = text;
+    model_.MinTextTyped(text);
+  }
 }
 
 LRESULT PaneWindow::OnNotify(const NMHDR& header, LPARAM lParam) {

@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/control_table_win32.h"
 #include "common/window_base_win32.h"
@@ -27,7 +29,8 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // Lays the pane out again at `dpi`: its size, its controls and their font.
   void Rescale(int dpi);
 
-  // Writes the model into the controls, touching only those that show something else.
+  // Writes the model into the controls, touching only those that show something else. What the
+  // controls show is known here, so a tick that changes the time writes the time label alone.
   void PaneChanged() override;
 
   // Who carries out the pane menu's commands (right-click, Shift+F10 or the menu key).
@@ -41,10 +44,22 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   void ShowPaneMenu(LPARAM screenPoint);
   void ShowFollowing(bool following);
-  HWND Control(int id) const { return GetDlgItem(Handle(), id); }
+  void WriteBox(HWND edit, std::wstring& shown, const std::wstring& text);
+  HWND Control(int id) const;
+
+  // What the controls show: the texts as written or typed, the spinners' positions once written.
+  struct Shown {
+    std::wstring title, hourText, minuteText, timeLabel;
+    std::optional<int16_t> hour, minute;
+  };
 
   DisplayControl& model_;
   TwipsLayout layout_;
+  // The controls in the order of the pane's control table, kept from their creation.
+  std::vector<HWND> controls_;
+  Shown shown_;
+  // The box that has the keyboard focus, as its focus notices tell; none when no box has it.
+  HWND focusedBox_ = nullptr;
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
   bool showsFollowing_ = false;

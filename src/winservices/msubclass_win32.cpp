@@ -1,7 +1,10 @@
 #include "winservices/msubclass_win32.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/app_error.h"
@@ -21,19 +24,46 @@ struct DispatchState {
   WNDPROC savedOldProc = nullptr;
 };
 
-DispatchState& LastDispatch() {
-  static DispatchState state;
+// One intercepted window's bookkeeping as the module last wrote it into the window's properties.
+// The properties stay the record others may read; this copy is what a message is dispatched by,
+// so that no message costs a property lookup.
+struct WindowRecord {
+  WNDPROC oldProc = nullptr;
+  intptr_t attachments = 0;
+  std::map<UINT, std::vector<ISubclass*>> clients;  // by message, in the order they attached
+};
+
+// The module's state: the last dispatch, and the record of every intercepted window, which lives
+// from the window's first attachment until its last detachment or its destruction.
+struct ModuleState {
+  DispatchState lastDispatch;
+  std::unordered_map<HWND, WindowRecord> windows;
+};
+
+ModuleState& State() {
+  static ModuleState state;
   return state;
+}
+
+DispatchState& LastDispatch() { return State().lastDispatch; }
+
+WindowRecord* FindRecord(HWND window) {
+  auto& windows = State().windows;
+  const auto found = windows.find(window);
+  return found == windows.end() ? nullptr : &found->second;
+}
+
+// The clients of the message; empty when it has none.
+const std::vector<ISubclass*>& ClientsOf(const WindowRecord* record, UINT message) {
+  static const std::vector<ISubclass*> none;
+  if (!record) return none;
+  const auto found = record->clients.find(message);
+  return found == record->clients.end() ? none : found->second;
 }
 
 // Handles are 32-bit values even in 64-bit processes; the names use them as signed decimals.
 int32_t WindowNumber(HWND window) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(window)); }
 int32_t MessageNumber(UINT message) { return static_cast<int32_t>(message); }
-
-// Reads 0 for a property that does not exist.
-intptr_t ReadProperty(HWND window, const std::wstring& name) {
-  return reinterpret_cast<intptr_t>(GetPropW(window, name.c_str()));
-}
 
 void WriteProperty(HWND window, const std::wstring& name, intptr_t value) {
   SetPropW(window, name.c_str(), reinterpret_cast<HANDLE>(value));
@@ -42,15 +72,6 @@ void WriteProperty(HWND window, const std::wstring& name, intptr_t value) {
 void RemoveProperty(HWND window, const std::wstring& name) { RemovePropW(window, name.c_str()); }
 
 intptr_t ClientIdentity(const ISubclass* client) { return reinterpret_cast<intptr_t>(client); }
-
-// The position (from 1) of the client among the message's clients; 0 when it is not there.
-intptr_t FindClient(HWND window, UINT message, intptr_t clientCount, const ISubclass* client) {
-  for (intptr_t position = 1; position <= clientCount; ++position) {
-    const auto name = Names::Client(WindowNumber(window), MessageNumber(message), static_cast<int32_t>(position));
-    if (ReadProperty(window, name) == ClientIdentity(client)) return position;
-  }
-  return 0;
-}
 
 bool IsLocalWindow(HWND window) {
   DWORD processId = 0;
@@ -78,11 +99,11 @@ BOOL CALLBACK CollectOwnProperty(HWND, LPWSTR name, HANDLE, ULONG_PTR found) {
 // property the module put on it: the platform expects an application to remove the properties it
 // added before the window is gone.
 void ReleaseDestroyedWindow(HWND window) {
-  const int32_t h = WindowNumber(window);
-  if (const intptr_t oldProc = ReadProperty(window, Names::OldWindowProc(h)); oldProc != 0) {
-    SetWindowLongPtrW(window, GWLP_WNDPROC, oldProc);
+  if (const WindowRecord* record = FindRecord(window)) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record->oldProc));
+    State().windows.erase(window);
   }
-  OwnProperties own{h, {}};
+  OwnProperties own{WindowNumber(window), {}};
   // Collected first and removed afterwards: the enumeration must not see its list change.
   EnumPropsExW(window, CollectOwnProperty, reinterpret_cast<LPARAM>(&own));
   for (const auto& name : own.names) RemoveProperty(window, name);
@@ -92,32 +113,28 @@ void ReleaseDestroyedWindow(HWND window) {
 // client decides whether the window's own procedure runs before them, the last whether it runs
 // after them and gives the result.
 LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC oldProc) {
-  const int32_t h = WindowNumber(window);
-  const int32_t m = MessageNumber(message);
-  const intptr_t clientCount = ReadProperty(window, Names::ClientCount(h, m));
+  const std::size_t clientCount = ClientsOf(FindRecord(window), message).size();
+  if (clientCount < 1) return CallWindowProcW(oldProc, window, message, wParam, lParam);
   LRESULT result = 0;
-  if (clientCount < 1) {
-    result = CallWindowProcW(oldProc, window, message, wParam, lParam);
-  } else {
-    bool oldProcCalled = false;
-    for (intptr_t position = 1; position <= clientCount; ++position) {
-      auto* client =
-          reinterpret_cast<ISubclass*>(ReadProperty(window, Names::Client(h, m, static_cast<int32_t>(position))));
-      if (client == nullptr) {
-        // A client that left during this dispatch: its place goes to the window's own procedure.
-        result = CallWindowProcW(oldProc, window, message, wParam, lParam);
-        continue;
-      }
-      LastDispatch() = {message, oldProc};
-      if (position == 1 && client->MsgResponse() == ResponseBefore && !oldProcCalled) {
-        CallWindowProcW(oldProc, window, message, wParam, lParam);
-        oldProcCalled = true;
-      }
-      result = client->WindowProc(window, message, wParam, lParam);
-      if (position == clientCount && client->MsgResponse() == ResponseAfter && !oldProcCalled) {
-        result = CallWindowProcW(oldProc, window, message, wParam, lParam);
-        oldProcCalled = true;
-      }
+  bool oldProcCalled = false;
+  for (std::size_t position = 1; position <= clientCount; ++position) {
+    // Looked up afresh for each client: the one before may have attached or detached clients.
+    const auto& clients = ClientsOf(FindRecord(window), message);
+    ISubclass* client = position <= clients.size() ? clients[position - 1] : nullptr;
+    if (client == nullptr) {
+      // A client that left during this dispatch: its place goes to the window's own procedure.
+      result = CallWindowProcW(oldProc, window, message, wParam, lParam);
+      continue;
+    }
+    LastDispatch() = {message, oldProc};
+    if (position == 1 && client->MsgResponse() == ResponseBefore && !oldProcCalled) {
+      CallWindowProcW(oldProc, window, message, wParam, lParam);
+      oldProcCalled = true;
+    }
+    result = client->WindowProc(window, message, wParam, lParam);
+    if (position == clientCount && client->MsgResponse() == ResponseAfter && !oldProcCalled) {
+      result = CallWindowProcW(oldProc, window, message, wParam, lParam);
+      oldProcCalled = true;
     }
   }
   return result;
@@ -126,7 +143,9 @@ LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPRO
 // A failure that a client lets escape is reported at the boundary; the window's own procedure
 // then gives the result.
 LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto oldProc = reinterpret_cast<WNDPROC>(ReadProperty(window, Names::OldWindowProc(WindowNumber(window))));
+  // A window released while an outer procedure still calls this one is handled as unsubclassed.
+  const WindowRecord* record = FindRecord(window);
+  const WNDPROC oldProc = record ? record->oldProc : DefWindowProcW;
   const LRESULT result = AtBoundary(
       L"MSubclass", L"SubclassWindowProc", [&] { return Dispatch(window, message, wParam, lParam, oldProc); },
       [&] { return CallWindowProcW(oldProc, window, message, wParam, lParam); });
@@ -139,49 +158,63 @@ LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LP
 void AttachMessage(ISubclass* client, HWND window, UINT message) {
   if (!IsWindow(window)) Refuse(kErrInvalidWindow, kErrInvalidWindowText);
   if (!IsLocalWindow(window)) Refuse(kErrExternalWindow, kErrExternalWindowText);
+  WindowRecord* record = FindRecord(window);
+  if (std::ranges::find(ClientsOf(record, message), client) != ClientsOf(record, message).end()) {
+    Refuse(kErrAlreadyAttached, kErrAlreadyAttachedText);
+  }
+
   const int32_t h = WindowNumber(window);
   const int32_t m = MessageNumber(message);
-  const intptr_t clientCount = ReadProperty(window, Names::ClientCount(h, m));
-  if (FindClient(window, message, clientCount, client) != 0) Refuse(kErrAlreadyAttached, kErrAlreadyAttachedText);
-
-  const intptr_t attachments = ReadProperty(window, Names::AttachmentCount(h));
-  if (attachments == 0) {
+  if (!record) {
     const LONG_PTR oldProc = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassWindowProc));
     if (oldProc == 0) Refuse(kErrCantSubclass, kErrCantSubclassText);
+    record = &State().windows[window];
+    record->oldProc = reinterpret_cast<WNDPROC>(oldProc);
     WriteProperty(window, Names::OldWindowProc(h), oldProc);
   }
-  WriteProperty(window, Names::AttachmentCount(h), attachments + 1);
-  WriteProperty(window, Names::ClientCount(h, m), clientCount + 1);
-  WriteProperty(window, Names::Client(h, m, static_cast<int32_t>(clientCount + 1)), ClientIdentity(client));
+  WriteProperty(window, Names::AttachmentCount(h), ++record->attachments);
+  std::vector<ISubclass*>& clients = record->clients[message];
+  clients.push_back(client);
+  const auto clientCount = static_cast<int32_t>(clients.size());
+  WriteProperty(window, Names::ClientCount(h, m), clientCount);
+  WriteProperty(window, Names::Client(h, m, clientCount), ClientIdentity(client));
 }
 
 void DetachMessage(ISubclass* client, HWND window, UINT message) {
+  WindowRecord* record = FindRecord(window);
+  if (!record) return;
+  const auto clientsFound = record->clients.find(message);
+  if (clientsFound == record->clients.end()) return;
+  std::vector<ISubclass*>& clients = clientsFound->second;
+  const auto leaving = std::ranges::find(clients, client);
+  if (leaving == clients.end()) return;
+
   const int32_t h = WindowNumber(window);
   const int32_t m = MessageNumber(message);
-  const intptr_t clientCount = ReadProperty(window, Names::ClientCount(h, m));
-  const intptr_t position = FindClient(window, message, clientCount, client);
-  if (position == 0) return;
-
-  const intptr_t attachments = ReadProperty(window, Names::AttachmentCount(h));
-  if (attachments == 1) {
-    SetWindowLongPtrW(window, GWLP_WNDPROC, ReadProperty(window, Names::OldWindowProc(h)));
+  const bool lastAttachment = record->attachments == 1;
+  if (lastAttachment) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record->oldProc));
     RemoveProperty(window, Names::OldWindowProc(h));
     RemoveProperty(window, Names::AttachmentCount(h));
   } else {
-    WriteProperty(window, Names::AttachmentCount(h), attachments - 1);
+    WriteProperty(window, Names::AttachmentCount(h), --record->attachments);
   }
 
-  for (intptr_t later = position + 1; later <= clientCount; ++later) {
-    WriteProperty(window, Names::Client(h, m, static_cast<int32_t>(later - 1)),
-                  ReadProperty(window, Names::Client(h, m, static_cast<int32_t>(later))));
+  const auto clientCount = static_cast<int32_t>(clients.size());
+  clients.erase(leaving);
+  // The later clients move one place down, in the properties as in the record.
+  for (auto position = static_cast<int32_t>(leaving - clients.begin()) + 1; position < clientCount; ++position) {
+    WriteProperty(window, Names::Client(h, m, position), ClientIdentity(clients[static_cast<std::size_t>(position - 1)]));
   }
-  RemoveProperty(window, Names::Client(h, m, static_cast<int32_t>(clientCount)));
+  RemoveProperty(window, Names::Client(h, m, clientCount));
   // A message without clients keeps no count, so a released window carries none of our properties.
-  if (clientCount == 1) {
+  if (clients.empty()) {
     RemoveProperty(window, Names::ClientCount(h, m));
+    record->clients.erase(clientsFound);
   } else {
     WriteProperty(window, Names::ClientCount(h, m), clientCount - 1);
   }
+  if (lastAttachment) State().windows.erase(window);
 }
 
 UINT CurrentMessage() { return LastDispatch().currentMessage; }

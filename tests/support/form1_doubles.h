@@ -49,23 +49,39 @@ class FakeForm1View : public Form1View {
     alpha = value;
     Log(L"translucent " + std::to_wstring(value));
   }
+  void BeginPaneLayout() override { ++layoutHeld; }
+  void EndPaneLayout() override {
+    if (--layoutHeld == 0) ++layoutPasses;
+  }
   void CreatePaneWindow(int index, DisplayControl&) override {
+    NoteLayoutChange();
     panes[index] = PaneWindow{};
     focusOrder.push_back(index);
     Log(L"create " + std::to_wstring(index));
   }
   void DestroyPaneWindow(int index) override {
+    NoteLayoutChange();
     panes.erase(index);
     std::erase(focusOrder, index);
     Log(L"destroy " + std::to_wstring(index));
   }
-  void SetPaneTop(int index, double top) override { panes.at(index).top = top; }
-  void SetPaneLeft(int index, double left) override { panes.at(index).left = left; }
+  void SetPaneTop(int index, double top) override {
+    NoteLayoutChange();
+    panes.at(index).top = top;
+  }
+  void SetPaneLeft(int index, double left) override {
+    NoteLayoutChange();
+    panes.at(index).left = left;
+  }
   void SetPaneFocusPosition(int index, int position) override {
+    NoteLayoutChange();
     std::erase(focusOrder, index);
     focusOrder.insert(focusOrder.begin() + std::min<std::size_t>(position, focusOrder.size()), index);
   }
-  void ShowPane(int index) override { panes.at(index).visible = true; }
+  void ShowPane(int index) override {
+    NoteLayoutChange();
+    panes.at(index).visible = true;
+  }
   void SetMenuChecked(MenuItem item, bool checked) override { (item == MenuItem::ShowCheck ? showChecked : topmostChecked) = checked; }
   bool IsMenuChecked(MenuItem item) const override { return item == MenuItem::ShowCheck ? showChecked : topmostChecked; }
   void SetMenuEnabled(MenuItem item, bool enabled) override {
@@ -92,6 +108,10 @@ class FakeForm1View : public Form1View {
   void OpenUpdatePage() override { Log(L"update page"); }
 
   void Log(const std::wstring& entry) { calls.push_back(entry); }
+  // A pane change outside a layout batch would be laid out on its own.
+  void NoteLayoutChange() {
+    if (layoutHeld == 0) ++unbatchedPaneChanges;
+  }
 
   std::vector<std::wstring> calls;
   std::wstring title;
@@ -103,6 +123,9 @@ class FakeForm1View : public Form1View {
   std::optional<uint8_t> alpha;
   std::map<int, PaneWindow> panes;
   std::vector<int> focusOrder;
+  int layoutHeld = 0;
+  int layoutPasses = 0;
+  int unbatchedPaneChanges = 0;
   bool showChecked = true;
   bool topmostChecked = false;
   bool topmostEnabled = true;

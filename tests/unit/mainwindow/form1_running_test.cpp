@@ -28,8 +28,11 @@ TEST(SetPaneCount, GrowsAndShrinksTheGrid) {
   };
   for (const auto& c : cases) {
     Loaded f(c.from);
+    const int passes = f.view.layoutPasses;
     f.form.SetPaneCount(c.to);
     EXPECT_EQ(f.form.PaneCount(), c.to);
+    EXPECT_EQ(f.view.layoutPasses, passes + 1);
+    EXPECT_EQ(f.view.unbatchedPaneChanges, 0);
     EXPECT_EQ(f.view.windowWidth, c.width) << c.to;
     EXPECT_EQ(f.view.frameLeft, c.frameLeft) << c.to;
     EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), std::to_wstring(c.to));
@@ -208,6 +211,19 @@ TEST(Form1Clock, TickWritesTheLocalTimeAndEveryPanesShiftedTime) {
   EXPECT_EQ(f.view.localTime, L"10:30:15");
   EXPECT_EQ(f.form.Pane(0).TimeLabel(), L"2026-12-17 10:30:15");
   EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"2026-12-16 23:30:15");
+
+  // The next second shows at the next tick; a change of the user's formats shows at once, within
+  // the same second.
+  f.clock.now.second = 16;
+  f.form.Tick();
+  EXPECT_EQ(f.view.localTime, L"10:30:16");
+  EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"2026-12-16 23:30:16");
+  f.formats.style = test_doubles::FakeFormats::Style::DayFirst;
+  f.form.ZonesChanged();
+  f.form.Tick();
+  EXPECT_EQ(f.view.localTime, L"10:30:16");  // the same text in both styles at this time
+  EXPECT_EQ(f.form.Pane(0).TimeLabel(), L"17/12/2026 10:30:16");
+  EXPECT_EQ(f.form.Pane(1).TimeLabel(), L"16/12/2026 23:30:16");
 }
 
 TEST(Form1Tray, MinimizeHidesDoubleClickRestoresAndAboutIsShown) {

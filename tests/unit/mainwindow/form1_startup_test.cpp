@@ -70,6 +70,10 @@ TEST(Form1Startup, PanesFillTheGridBottomRowFirstAndTabInIndexOrder) {
   EXPECT_EQ(f.view.focusOrder, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(f.view.calls[5], L"create 1");
   EXPECT_EQ(f.view.calls[6], L"create 3");
+  // The window lays the grid out once it is complete, not once for every pane.
+  EXPECT_EQ(f.view.unbatchedPaneChanges, 0);
+  EXPECT_EQ(f.view.layoutHeld, 0);
+  EXPECT_EQ(f.view.layoutPasses, 2);  // pane 0 of the design, then the grid
 }
 
 TEST(Form1Startup, RestoresStoredTextsAsTheyWere) {

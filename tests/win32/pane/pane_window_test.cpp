@@ -125,6 +125,11 @@ LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM l
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK CountMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+  ++*reinterpret_cast<int*>(count);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
 class PaneWindowTest : public ::testing::Test {
  protected:
   PaneWindowTest()
@@ -281,6 +286,10 @@ TEST_F(PaneWindowTest, TextWrittenIntoABoxWithoutTheFocusShowsFromItsStart) {
   ShowWindow(window_->Handle(), SW_SHOW);
   HWND title = Control(pane_ids::kZoneTitle);
   HWND hour = Control(pane_ids::kHrText);
+  // Typed far past the box's width, which scrolls it to the end, then left.
+  SetFocus(title);
+  Type(title, L"Somewhere far beyond the right edge of this box");
+  ASSERT_GT(SendMessageW(title, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   SetFocus(hour);
   // Far wider than the box; written while another box has the focus.
   rig_.pane.SetZoneTitleProp(L"Los Angeles (Pacific Time) and the Pacific coast");
@@ -450,8 +459,17 @@ TEST_F(PaneWindowTest, ModelWrittenFromOutsideShowsInTheControls) {
   EXPECT_TRUE(rig_.reporter.reports.empty());
 }
 
-TEST_F(PaneWindowTest, TicksRewriteTheLabelOnlyWhenItsTextChanges) {
+TEST_F(PaneWindowTest, TicksWriteTheTimeLabelAloneAndOnlyWhenItsTextChanges) {
+  rig_.pane.SetHrTextProp(L"3");
+  rig_.pane.SetZoneTitleProp(L"Lima");
+  Type(Control(pane_ids::kMinText), L"7");
   const int& writes = CountWrites(pane_ids::kTimeLabel);
+  // Every message the boxes and spinners get from now on: a tick has nothing to ask them.
+  int others = 0;
+  for (const int id : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown,
+                       pane_ids::kMinUpDown}) {
+    SetWindowSubclass(Control(id), CountMessages, 2, reinterpret_cast<DWORD_PTR>(&others));
+  }
   rig_.pane.CallUpdate();
   rig_.pane.CallUpdate();
   rig_.pane.CallUpdate();
@@ -459,6 +477,8 @@ TEST_F(PaneWindowTest, TicksRewriteTheLabelOnlyWhenItsTextChanges) {
   rig_.clock.now.second = 1;
   rig_.pane.CallUpdate();
   EXPECT_EQ(writes, 2);
+  EXPECT_EQ(others, 0);
+  EXPECT_EQ(Text(Control(pane_ids::kTimeLabel)), L"2024-03-01 15:07:01");
 }
 
 TEST_F(PaneWindowTest, FocusSelectsTheStartOfTheOffsetBoxes) {

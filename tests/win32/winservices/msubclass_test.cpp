@@ -184,6 +184,61 @@ TEST_F(MSubclassTest, WindowIsSubclassedOnceAndReleasedByTheLastDetach) {
   EXPECT_EQ(Send(kOther), kOldOtherResult);
 }
 
+// Dispatching reads the module's own copy of the bookkeeping; the properties must still say what it
+// says, window by window, for whoever reads them.
+TEST_F(MSubclassTest, PropertiesHoldEachWindowsBookkeepingUntilItsRelease) {
+  test::TestWindow second(OwnProcedure, WS_OVERLAPPEDWINDOW);
+  Log secondLog;
+  SetWindowLongPtrW(second.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&secondLog));
+  const LONG_PTR secondOwnProcedure = GetWindowLongPtrW(second.get(), GWLP_WNDPROC);
+  const std::wstring h2 = std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(second.get())));
+  const auto identity = [](const Client& client) { return reinterpret_cast<intptr_t>(static_cast<const ISubclass*>(&client)); };
+  const auto secondProperty = [&](const std::wstring& name) {
+    return reinterpret_cast<intptr_t>(GetPropW(second.get(), name.c_str()));
+  };
+  Client a("A", log_), b("B", log_);
+  MSubclass::AttachMessage(&a, window(), kProbe);
+  MSubclass::AttachMessage(&b, window(), kProbe);
+  MSubclass::AttachMessage(&b, second.get(), kOther);
+
+  const std::wstring probe = std::to_wstring(kProbe), other = std::to_wstring(kOther);
+  EXPECT_THAT(ModuleProperties(window()), testing::UnorderedElementsAre(H(), L"C" + H(), H() + L"#" + probe + L"C",
+                                                                         H() + L"#" + probe + L"#1",
+                                                                         H() + L"#" + probe + L"#2"));
+  EXPECT_EQ(Property(H()), ownProcedure_);
+  EXPECT_EQ(Property(L"C" + H()), 2);
+  EXPECT_EQ(ClientCount(kProbe), 2);
+  EXPECT_EQ(ClientAt(kProbe, 1), identity(a));
+  EXPECT_EQ(ClientAt(kProbe, 2), identity(b));
+  EXPECT_THAT(ModuleProperties(second.get()),
+              testing::UnorderedElementsAre(h2, L"C" + h2, h2 + L"#" + other + L"C", h2 + L"#" + other + L"#1"));
+  EXPECT_EQ(secondProperty(h2), secondOwnProcedure);
+  EXPECT_EQ(secondProperty(L"C" + h2), 1);
+  EXPECT_EQ(secondProperty(h2 + L"#" + other + L"C"), 1);
+  EXPECT_EQ(secondProperty(h2 + L"#" + other + L"#1"), identity(b));
+
+  // Each window's messages reach its own clients.
+  Send(kProbe);
+  EXPECT_THAT(log_, ElementsAre("A?", "A", "B", "B?"));
+  log_.clear();
+  EXPECT_EQ(SendMessageW(second.get(), kProbe, 0, 0), kOldProbeResult);
+  EXPECT_THAT(secondLog, ElementsAre("old"));
+  SendMessageW(second.get(), kOther, 0, 0);
+  EXPECT_THAT(log_, ElementsAre("B?", "B", "B?"));
+
+  // Releasing one window leaves the other as it was.
+  DestroyWindow(second.get());
+  EXPECT_EQ(ClientCount(kProbe), 2);
+  Send(kProbe);
+  EXPECT_THAT(log_, ElementsAre("A?", "A", "B", "B?"));
+  MSubclass::DetachMessage(&a, window(), kProbe);
+  EXPECT_EQ(ClientAt(kProbe, 1), identity(b));
+  EXPECT_EQ(ClientAt(kProbe, 2), 0);
+  MSubclass::DetachMessage(&b, window(), kProbe);
+  EXPECT_THAT(ModuleProperties(window()), IsEmpty());
+  EXPECT_EQ(GetWindowLongPtrW(window(), GWLP_WNDPROC), ownProcedure_);
+}
+
 TEST_F(MSubclassTest, DetachingTheFirstOfThreeMovesTheOthersDown) {
   Client a("A", log_), b("B", log_), c("C", log_);
   for (Client* client : {&a, &b, &c}) MSubclass::AttachMessage(client, window(), kProbe);
