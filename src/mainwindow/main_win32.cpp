@@ -44,10 +44,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SystemUtcClock utc;
   ZoneClock zones(zoneCatalogue, utc);
   MainWindow mainWindow(Form1Services{store, errors, prompts, clock, formats, transfer, zones});
-  mainWindow.Create();
-  errors.SetOwner(mainWindow.Handle());
-  prompts.SetOwner(mainWindow.Handle());
-  mainWindow.Load(argumentText);
+  // Start-up runs outside any window procedure: a failure there is reported like any other, never
+  // an end without a word.
+  const bool started = AtBoundary(
+      L"Form1", L"Main",
+      [&] {
+        mainWindow.Create();
+        errors.SetOwner(mainWindow.Handle());
+        prompts.SetOwner(mainWindow.Handle());
+        mainWindow.Load(argumentText);
+        return true;
+      },
+      [] { return false; });
+  if (!started) return 1;
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -3,6 +3,7 @@
 #include "pane/pane_control_ids.h"
 
 #include <cwchar>
+#include <iostream>
 #include <stdexcept>
 
 namespace worldial::e2e {
@@ -188,9 +189,34 @@ HWND WorldialProcess::Main() {
       30s);
   // The thread answers only when it waits for input again: after the start-up steps, or inside a
   // question that start-up asks.
-  if (!filled || !RoundTrip(found)) return nullptr;
+  if (!filled) {
+    SayWhyNotStarted();
+    return nullptr;
+  }
+  if (!RoundTrip(found)) return nullptr;
   main_ = found;
   return main_;
+}
+
+// What the program shows or how it ended, so that a start that fails says why in the test's output.
+void WorldialProcess::SayWhyNotStarted() const {
+  std::wcerr << L"Worldial shows no filled main window";
+  DWORD exitCode = 0;
+  if (GetExitCodeProcess(info_.hProcess, &exitCode) && exitCode != STILL_ACTIVE) {
+    std::wcerr << L"; it ended with exit code 0x" << std::hex << exitCode << std::dec << L"\n";
+    return;
+  }
+  std::wcerr << L"; its windows:\n";
+  const auto say = [](HWND window, const wchar_t* indent) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    std::wcerr << indent << className << L" \"" << WindowText(window) << L"\"\n";
+  };
+  for (HWND window : ProcessWindows(Id())) {
+    say(window, L"  ");
+    // The controls' texts: an error report's log, a question's words.
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) say(child, L"    ");
+  }
 }
 
 HWND WorldialProcess::Pane(int index) { return GetDlgItem(Main(), kFirstPaneControlId + index); }

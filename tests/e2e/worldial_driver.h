@@ -77,6 +77,8 @@ class WorldialProcess {
   static void PressButton(HWND dialog, int buttonId);
 
  private:
+  void SayWhyNotStarted() const;
+
   PROCESS_INFORMATION info_{};
   HWND main_ = nullptr;
 };
