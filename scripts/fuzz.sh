@@ -13,9 +13,11 @@ targets=("$@")
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-# The sanitizers stay on; what they skip here only speeds the long runs up about twice: filling every
-# allocation and keeping its stack for reports (a found input, run again by itself, reports in full).
-export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0}
+# The sanitizers stay on; what they skip or keep smaller here makes the long runs two to three times
+# faster: filling every allocation, keeping its stack for reports (a found input, run again by
+# itself, reports in full), and holding 256 MB of freed memory back from reuse (16 MB still catch a use
+# soon after its free).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=0:quarantine_size_mb=16}
 pids=()
 for target in "${targets[@]}"; do
   found="build/fuzz/found/$target"
