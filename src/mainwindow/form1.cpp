@@ -55,7 +55,7 @@ void Form1::Load(const std::wstring& argumentText) {
       })) {
     return;
   }
-  InitialLayout();
+  if (!load.Run([&] { InitialLayout(); })) return;
   FillPanesFromStore(load);
   if (load.Left()) return;
   if (!load.Run([&] { AutoSaveMsgOff(); })) return;
