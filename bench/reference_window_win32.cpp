@@ -1,6 +1,7 @@
 #include "reference_window_win32.h"
 
 #include "common/dpi_win32.h"
+#include "common/window_base_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_store.h"
 
@@ -26,14 +27,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 int RunReferenceWindow(const ReferenceWindow& reference) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = reference.className;
-  if (!RegisterClassExW(&windowClass)) return 1;
+  if (!RegisterFaceWindowClass(reference.className, WindowProcedure)) return 1;
   HWND window = CreateWindowExW(0, reference.className, reference.className, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, nullptr, reference.menu, instance, nullptr);
   if (!window) return 1;

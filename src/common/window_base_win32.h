@@ -9,6 +9,10 @@
 
 namespace worldial {
 
+// Registers a window class of the program's: the arrow pointer, and the button face behind its
+// controls. False when the system refuses it.
+bool RegisterFaceWindowClass(const wchar_t* className, WNDPROC procedure);
+
 class WindowBase {
  public:
   WindowBase(const WindowBase&) = delete;

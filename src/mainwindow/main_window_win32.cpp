@@ -77,15 +77,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Create() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kMainWindowClass;
-  RegisterClassExW(&windowClass);
+  RegisterFaceWindowClass(kMainWindowClass, WindowProcedure);
 
   menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
   accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));

@@ -46,14 +46,7 @@ const ControlSpec kControls[] = {
 bool RegisterPaneClass(WNDPROC windowProc) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kPaneClass;
-  return RegisterClassExW(&windowClass) != 0;
+  return RegisterFaceWindowClass(kPaneClass, windowProc);
 }
 
 void WritePosition(HWND upDown, std::optional<int16_t>& shown, int16_t value) {

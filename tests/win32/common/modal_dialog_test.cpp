@@ -215,14 +215,14 @@ TEST(ModalDialog, DpiChangeTakesTheSuggestedRectAndLaysTheControlsOutAgain) {
                    const RECT rect = WindowRect(shown);
                    EXPECT_TRUE(EqualRect(&rect, &suggested)) << dpi;
                    const LONG height = -static_cast<LONG>(std::lround(8.25 * dpi / 72.0));
-                   for (const ControlSpec& spec : kControls) {
-                     HWND control = GetDlgItem(shown, spec.id);
+                   for (const ControlSpec& entry : kControls) {
+                     HWND control = GetDlgItem(shown, entry.id);
                      const RECT placed = ClientRectOf(control, shown);
-                     EXPECT_EQ(placed.left, TwipsToPixels(spec.rect.left, dpi)) << dpi << " " << spec.id;
-                     EXPECT_EQ(placed.top, TwipsToPixels(spec.rect.top, dpi)) << dpi << " " << spec.id;
-                     EXPECT_EQ(placed.bottom - placed.top, TwipsToPixels(spec.rect.height, dpi)) << spec.id;
-                     EXPECT_GE(placed.right - placed.left, TwipsToPixels(spec.rect.width, dpi)) << spec.id;
-                     EXPECT_EQ(FontHeight(control), height) << dpi << " " << spec.id;
+                     EXPECT_EQ(placed.left, TwipsToPixels(entry.rect.left, dpi)) << dpi << " " << entry.id;
+                     EXPECT_EQ(placed.top, TwipsToPixels(entry.rect.top, dpi)) << dpi << " " << entry.id;
+                     EXPECT_EQ(placed.bottom - placed.top, TwipsToPixels(entry.rect.height, dpi)) << entry.id;
+                     EXPECT_GE(placed.right - placed.left, TwipsToPixels(entry.rect.width, dpi)) << entry.id;
+                     EXPECT_EQ(FontHeight(control), height) << dpi << " " << entry.id;
                    }
                    HWND narrow = GetDlgItem(shown, kNarrowLabel);
                    EXPECT_GE(ClientRectOf(narrow, shown).right - ClientRectOf(narrow, shown).left,
