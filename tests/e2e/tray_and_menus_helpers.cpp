@@ -37,22 +37,11 @@ bool WaitUntilPostedMessagesHandled(WorldialProcess& worldial) {
 }
 
 std::vector<HWND> OpenMenuWindows(DWORD processId) {
-  struct Search {
-    DWORD processId;
-    std::vector<HWND> found;
-  } search{processId, {}};
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(parameter);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s.processId && ClassName(window) == L"#32768" && IsWindowVisible(window)) {
-          s.found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> menus;
+  for (HWND window : ProcessWindows(processId)) {
+    if (ClassName(window) == L"#32768" && IsWindowVisible(window)) menus.push_back(window);
+  }
+  return menus;
 }
 
 bool TrayIconPresent(HWND window) {
