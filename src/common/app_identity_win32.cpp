@@ -3,6 +3,11 @@
 #include <windows.h>
 
 namespace worldial {
+namespace {
+
+std::size_t LastSeparator(const std::wstring& path) { return path.find_last_of(L"\\/"); }
+
+}  // namespace
 
 std::wstring ProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
@@ -12,20 +17,23 @@ std::wstring ProgramPath() {
       path.resize(length);
       return path;
     }
-    path.resize(path.size() * 2);
+    path.resize(path.size() * 2);  // truncated: long paths exceed MAX_PATH
   }
 }
 
 std::wstring ProgramFolder() {
   const std::wstring path = ProgramPath();
-  const auto slash = path.find_last_of(L"\\/");
+  const auto slash = LastSeparator(path);
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
+std::wstring FileNameOf(const std::wstring& path) {
+  const auto slash = LastSeparator(path);
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
 std::wstring ExecutableName() {
-  const std::wstring path = ProgramPath();
-  const auto slash = path.find_last_of(L"\\/");
-  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  std::wstring name = FileNameOf(ProgramPath());
   const auto dot = name.find_last_of(L'.');
   if (dot != std::wstring::npos) name.resize(dot);
   return name;

@@ -5,8 +5,11 @@
 
 namespace worldial {
 
-std::wstring ProgramPath();     // full path of the running .exe
+std::wstring ProgramPath();     // full path of the running .exe; empty on failure, with the last error set
 std::wstring ProgramFolder();   // its folder, without a trailing backslash
 std::wstring ExecutableName();  // its file name without extension, e.g. "Worldial"
+
+// The last part of a path: what follows its last backslash or slash.
+std::wstring FileNameOf(const std::wstring& path);
 
 }  // namespace worldial

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <utility>
 
 namespace worldial {
@@ -77,5 +78,12 @@ using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
+
+// Memory the system allocates for the caller with LocalAlloc (FormatMessage, ConvertSidToStringSid).
+struct LocalMemoryDeleter {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+template <typename T>
+using UniqueLocalMemory = std::unique_ptr<T, LocalMemoryDeleter>;
 
 }  // namespace worldial

@@ -6,6 +6,7 @@
 #include "common/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "common/modal_dialog_win32.h"
+#include "common/system_error_text_win32.h"
 #include "common/window_text_win32.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"

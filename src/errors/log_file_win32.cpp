@@ -56,15 +56,4 @@ DWORD AppendLogEntry(const std::wstring& path, const std::wstring& logText) {
   return written == entry.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
-std::wstring SystemErrorText(DWORD error) {
-  wchar_t text[512] = {};
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512, nullptr);
-  std::wstring message(text, length);
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
-    message.pop_back();
-  }
-  return message.empty() ? L"Error " + std::to_wstring(error) : message;
-}
-
 }  // namespace worldial

@@ -16,7 +16,4 @@ std::optional<std::wstring> AskLogFileName(HWND owner);
 // when it does not exist; earlier content is never touched. ERROR_SUCCESS or the failure's code.
 DWORD AppendLogEntry(const std::wstring& path, const std::wstring& logText);
 
-// The system's description of an error code.
-std::wstring SystemErrorText(DWORD error);
-
 }  // namespace worldial

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/app_identity_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
 #include "winservices/cut_at_null.h"
@@ -22,10 +23,6 @@ constexpr DWORD kMaxTextBytes = 32767 * sizeof(wchar_t);
 constexpr auto kWindowWait = std::chrono::seconds(10);
 constexpr UINT kAnswerTimeout = 10000;
 
-struct LocalFreer {
-  void operator()(wchar_t* text) const { LocalFree(text); }
-};
-
 // "Local\Worldial-<user SID>": one copy per user in this session; another account's copy (run as)
 // is none of ours. Empty when the user cannot be told.
 std::wstring MutexName() {
@@ -38,23 +35,8 @@ std::wstring MutexName() {
   if (!GetTokenInformation(token.get(), TokenUser, user.data(), size, &size)) return {};
   wchar_t* sid = nullptr;
   if (!ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid, &sid)) return {};
-  const std::unique_ptr<wchar_t, LocalFreer> owned(sid);
+  const UniqueLocalMemory<wchar_t> owned(sid);
   return std::wstring(L"Local\\Worldial-") + sid;
-}
-
-std::wstring FileNameOf(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-std::wstring OwnProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) return path.substr(0, length);
-    path.resize(path.size() * 2);
-  }
 }
 
 std::wstring ProgramPathOf(DWORD processId) {
@@ -69,7 +51,7 @@ std::wstring ProgramPathOf(DWORD processId) {
 // The running copy's main window: a window of our class whose process runs a program file of our
 // name (from any folder: an installed copy and a copied one are the same program).
 HWND RunningMainWindow() {
-  const std::wstring ownName = FileNameOf(OwnProgramPath());
+  const std::wstring ownName = FileNameOf(ProgramPath());
   for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, kMainWindowClass, nullptr)) != nullptr;) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);

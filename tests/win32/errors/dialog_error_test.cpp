@@ -14,6 +14,7 @@
 #include "../common/layout_checks.h"
 #include "common/dpi_win32.h"
 #include "common/maker_addresses.h"
+#include "common/system_error_text_win32.h"
 #include "dialog_driver.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
@@ -345,6 +346,8 @@ TEST(LogFile, AppendKeepsEarlierContentAndFailuresAreReported) {
   EXPECT_EQ(AppendLogEntry(folder.Path() + L"\\folder.txt", log), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_FALSE(SystemErrorText(ERROR_PATH_NOT_FOUND).empty());
   EXPECT_NE(SystemErrorText(ERROR_PATH_NOT_FOUND).back(), L'\n');
+  // A code the system has no words for still names itself.
+  EXPECT_EQ(SystemErrorText(0x2000FFFF), L"Error 536936447.");
 }
 
 TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/system_error_text_win32.h"
 #include "common/unique_handle_win32.h"
 
 namespace worldial {
@@ -62,16 +63,6 @@ std::optional<ProbeReport> ReadReport(const fs::path& marker) {
   }
   if (lines.size() != 4) return std::nullopt;
   return ProbeReport{lines[0], lines[1], std::stoi(lines[2]), std::stoi(lines[3])};
-}
-
-std::wstring SystemMessage(DWORD error) {
-  wchar_t* buffer = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text = buffer != nullptr ? buffer : L"";
-  LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
-  return text;
 }
 
 // The texts of a message box's static controls: its message (and its icon, which has none).
@@ -211,7 +202,7 @@ TEST_F(KickletTest, WithoutWorldialItNamesTheMissingFileAndStartsNothing) {
 
   const std::wstring text = StaticTexts(box);
   const std::wstring missing = (app / L"Worldial.exe").wstring();
-  EXPECT_NE(text.find(SystemMessage(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << text;
+  EXPECT_NE(text.find(SystemErrorText(ERROR_FILE_NOT_FOUND)), std::wstring::npos) << text;
   EXPECT_NE(text.find(missing), std::wstring::npos) << text;
 
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
