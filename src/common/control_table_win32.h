@@ -35,7 +35,6 @@ class TwipsLayout {
  public:
   explicit TwipsLayout(int dpi = 96) : dpi_(dpi) {}
 
-  int Dpi() const { return dpi_; }
   HFONT Font(ControlFont kind);
 
   // Creates the table's controls on `parent` in table order, which is also their tab and z-order,

@@ -23,6 +23,5 @@ SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientW
                         int dpi);
 
 inline PixelRect ToPixelRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-inline RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 }  // namespace worldial

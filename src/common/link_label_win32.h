@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 namespace worldial {
 
 inline constexpr COLORREF kLinkColour = RGB(0, 0, 255);

@@ -32,6 +32,8 @@ PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
       OuterSizeForClient(frame.style, frame.exStyle, false, frame.clientWidthTwips, frame.clientHeightTwips, dpi);
   RECT ownerRect{};
   if (owner) GetWindowRect(owner, &ownerRect);
+  // Without an owner, the primary screen's: the one that holds the point (0, 0).
+  const PixelRect workArea = WorkAreaNear(owner, ownerRect);
   const bool overOwner = frame.placement == DialogPlacement::CentreOverOwner && owner && IsWindowVisible(owner);
   PixelRect placed{};
   if (frame.placement == DialogPlacement::FixedClientOrigin) {
@@ -41,13 +43,13 @@ PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
     placed.top = TwipsToPixels(frame.clientTopTwips, dpi) + client.top;
   } else {
     // Centred over the owner, or over the screen that shows the owner.
-    const PixelRect area = overOwner ? ToPixelRect(ownerRect) : WorkAreaNear(owner, ownerRect);
+    const PixelRect area = overOwner ? ToPixelRect(ownerRect) : workArea;
     placed.left = area.left + (area.Width() - outer.cx) / 2;
     placed.top = area.top + (area.Height() - outer.cy) / 2;
   }
   placed.right = placed.left + outer.cx;
   placed.bottom = placed.top + outer.cy;
-  return MoveInside(placed, WorkAreaNear(owner, ToRect(placed)));
+  return MoveInside(placed, workArea);
 }
 
 }  // namespace
