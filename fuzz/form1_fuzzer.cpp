@@ -20,8 +20,9 @@ using Values = std::map<std::wstring, std::wstring>;
 constexpr int kMaxIndex = 13;  // one beyond the largest grid
 
 std::wstring StoredText(FuzzedDataProvider& data) {
-  static const wchar_t* const kInteresting[] = {L"", L"0", L"1", L"3", L"12", L"13", L"-5", L"abc", L"1e9", L"6.5",
-                                                L"99999", L"-", L"05", L"1.5e400", L" 7 ", L"255", L"300"};
+  static const wchar_t* const kInteresting[] = {L"",   L"0",       L"1",   L"3",   L"12",    L"13",
+                                                L"-5", L"abc",     L"1e9", L"6.5", L"99999", L"-",
+                                                L"05", L"1.5e400", L" 7 ", L"255", L"300"};
   if (data.ConsumeBool()) return kInteresting[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kInteresting) - 1)];
   return ConsumeText(data, 12);
 }
@@ -85,10 +86,18 @@ void CheckPaneKeys(Form1Fixture& f, const Values& before, Expect expect) {
 void Edit(Form1Fixture& f, FuzzedDataProvider& data) {
   DisplayControl& pane = f.form.Pane(data.ConsumeIntegralInRange<int>(0, f.form.PaneCount() - 1));
   switch (data.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0: pane.HrTextTyped(std::wstring(CutToLimit(ConsumeText(data, 4), DisplayControl::kHourTextLimit))); break;
-    case 1: pane.MinTextTyped(ConsumeText(data, 6)); break;
-    case 2: pane.ZoneTitleTyped(std::wstring(CutToLimit(ConsumeText(data, 50), DisplayControl::kTitleLimit))); break;
-    default: pane.HourSpinnerMoved(static_cast<int16_t>(data.ConsumeIntegralInRange<int>(-30, 30))); break;
+    case 0:
+      pane.HrTextTyped(std::wstring(CutToLimit(ConsumeText(data, 4), DisplayControl::kHourTextLimit)));
+      break;
+    case 1:
+      pane.MinTextTyped(ConsumeText(data, 6));
+      break;
+    case 2:
+      pane.ZoneTitleTyped(std::wstring(CutToLimit(ConsumeText(data, 50), DisplayControl::kTitleLimit)));
+      break;
+    default:
+      pane.HourSpinnerMoved(static_cast<int16_t>(data.ConsumeIntegralInRange<int>(-30, 30)));
+      break;
   }
 }
 
@@ -137,7 +146,8 @@ void FuzzOne(FuzzedDataProvider& data) {
         if (asked && !reported) {
           CheckPaneKeys(f, before, Expect::Saved);
           Check(f.view.title == L"Worldial", "a whole import left the title marked");
-          Check(f.store.GetSetting(keys::kNumPanes, L"") == std::to_wstring(f.form.PaneCount()), "NumPanes after import");
+          Check(f.store.GetSetting(keys::kNumPanes, L"") == std::to_wstring(f.form.PaneCount()),
+                "NumPanes after import");
         } else {
           CheckPaneKeys(f, before, Expect::Unchanged);
         }

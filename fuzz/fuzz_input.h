@@ -14,8 +14,9 @@ namespace worldial::fuzz {
 
 inline wchar_t PickCharacter(FuzzedDataProvider& data) {
   static constexpr wchar_t kInteresting[] = {
-      L'0', L'1', L'2', L'4', L'5', L'9', L'-', L'+', L' ', L'\t', L'=', L';', L'[', L']', L'"', L'\r', L'\n',
-      L'a', L'Z', L'.', L'e', L'\0', L'\x08', L'\xFC', L'\xFF', L'\x6771', L'\xFFFD', L'\xD83C', L'\xDF0D', L'\xDBFF'};
+      L'0', L'1',  L'2',    L'4',    L'5',    L'9',      L'-',      L'+',      L' ',      L'\t',
+      L'=', L';',  L'[',    L']',    L'"',    L'\r',     L'\n',     L'a',      L'Z',      L'.',
+      L'e', L'\0', L'\x08', L'\xFC', L'\xFF', L'\x6771', L'\xFFFD', L'\xD83C', L'\xDF0D', L'\xDBFF'};
   if (data.ConsumeIntegralInRange<int>(0, 7) == 0) return static_cast<wchar_t>(data.ConsumeIntegral<uint16_t>());
   return kInteresting[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kInteresting) - 1)];
 }
@@ -47,6 +48,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   return 0;
 }
 
-namespace worldial::fuzz {
-
-}  // namespace worldial::fuzz
+namespace worldial::fuzz {}  // namespace worldial::fuzz

@@ -21,7 +21,8 @@ std::optional<long long> PlainReading(const std::wstring& text) {
   const std::wstring sign = match[1].matched ? match[1].str() : match[4].str();
   const std::size_t significant = std::min(digits.find_first_not_of(L'0'), digits.size());
   // Beyond six significant digits the exact size no longer matters: it overflows either way.
-  const long long magnitude = digits.size() - significant > 6 ? 1'000'000 : std::stoll(L"0" + digits.substr(significant));
+  const long long magnitude =
+      digits.size() - significant > 6 ? 1'000'000 : std::stoll(L"0" + digits.substr(significant));
   return sign == L"-" ? -magnitude : magnitude;
 }
 

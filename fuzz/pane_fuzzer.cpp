@@ -73,9 +73,15 @@ void FuzzOne(FuzzedDataProvider& data) {
     const std::size_t reportsBefore = reporter.reports.size();
     const std::wstring minuteBefore = pane.MinTextProp();
     switch (data.ConsumeIntegralInRange<int>(0, 9)) {
-      case 0: pane.HrTextTyped(Typed(pane.HrTextProp(), PickCharacter(data), DisplayControl::IsHour, 3)); break;
-      case 1: pane.MinTextTyped(Typed(pane.MinTextProp(), PickCharacter(data), DisplayControl::IsMinute, 64)); break;
-      case 2: pane.ZoneTitleTyped(std::wstring(CutToLimit(pane.ZoneTitleProp() + PickCharacter(data), 45))); break;
+      case 0:
+        pane.HrTextTyped(Typed(pane.HrTextProp(), PickCharacter(data), DisplayControl::IsHour, 3));
+        break;
+      case 1:
+        pane.MinTextTyped(Typed(pane.MinTextProp(), PickCharacter(data), DisplayControl::IsMinute, 64));
+        break;
+      case 2:
+        pane.ZoneTitleTyped(std::wstring(CutToLimit(pane.ZoneTitleProp() + PickCharacter(data), 45)));
+        break;
       case 3: {
         const std::wstring pasted = ConsumeText(data, 8);
         if (DisplayControl::AcceptsHourPaste(pasted)) pane.HrTextTyped(std::wstring(CutToLimit(pasted, 3)));
@@ -86,9 +92,15 @@ void FuzzOne(FuzzedDataProvider& data) {
         if (DisplayControl::AcceptsMinutePaste(pasted)) pane.MinTextTyped(pane.MinTextProp() + pasted);
         break;
       }
-      case 5: pane.SetHrTextProp(ConsumeText(data, 8)); break;
-      case 6: pane.SetMinTextProp(ConsumeText(data, data.ConsumeBool() ? 12 : 300)); break;
-      case 7: pane.SetZoneTitleProp(ConsumeText(data, 60)); break;
+      case 5:
+        pane.SetHrTextProp(ConsumeText(data, 8));
+        break;
+      case 6:
+        pane.SetMinTextProp(ConsumeText(data, data.ConsumeBool() ? 12 : 300));
+        break;
+      case 7:
+        pane.SetZoneTitleProp(ConsumeText(data, 60));
+        break;
       case 8:
         if (data.ConsumeBool()) {
           pane.HourSpinnerMoved(static_cast<int16_t>(pane.HourValue() + data.ConsumeIntegralInRange<int>(-2, 2)));
@@ -96,7 +108,9 @@ void FuzzOne(FuzzedDataProvider& data) {
           pane.MinuteSpinnerMoved(static_cast<int16_t>(pane.MinuteValue() + data.ConsumeIntegralInRange<int>(-2, 2)));
         }
         break;
-      default: pane.CallUpdate(); break;
+      default:
+        pane.CallUpdate();
+        break;
     }
     // One pass per rule, and a reset runs the rule once more: never more than two nested passes.
     Check(host.calls <= 2, "a rule chain ran more than two passes");

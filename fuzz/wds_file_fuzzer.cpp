@@ -54,7 +54,8 @@ void FuzzOne(FuzzedDataProvider& data) {
   std::optional<std::wstring> expected[std::size(kKeys)];
   for (std::size_t k = 0; k < std::size(kKeys); ++k) {
     expected[k] = whole.ReadKey(kSection, kKeys[k]);
-    if (LinesWithinLimit(existing)) Check(file.ReadKey(kKeys[k]) == expected[k], "reading once differs from the document");
+    if (LinesWithinLimit(existing))
+      Check(file.ReadKey(kKeys[k]) == expected[k], "reading once differs from the document");
   }
 
   SettingsKeyValues writes;

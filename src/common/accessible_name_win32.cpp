@@ -115,7 +115,9 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     return standard_->get_accState(child, state);
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return standard_->get_accHelp(child, help); }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return standard_->get_accHelp(child, help);
+  }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
     return standard_->get_accHelpTopic(file, child, topic);
   }
@@ -159,7 +161,8 @@ LRESULT AnswerClientObject(HWND control, WPARAM wParam, const std::wstring& name
   const Oleacc* oleacc = LoadOleacc();
   if (!oleacc || !JoinCom(*oleacc)) return 0;
   IAccessible* standard = nullptr;
-  if (FAILED(oleacc->createStandard(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))) ||
+  if (FAILED(
+          oleacc->createStandard(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))) ||
       !standard) {
     return 0;
   }

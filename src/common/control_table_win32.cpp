@@ -68,10 +68,10 @@ std::vector<HWND> TwipsLayout::Add(HWND parent, std::span<const ControlSpec> tab
     // Created where it belongs: a control made empty and moved afterwards costs a second round of
     // size and position messages.
     const PixelRect place = TwipsToPixelRect(entry.rect, dpi_);
-    HWND control = CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, place.left,
-                                   place.top, place.Width(), place.Height(), parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr),
-                                   nullptr);
+    HWND control =
+        CreateWindowExW(entry.exStyle, entry.className, entry.text, WS_CHILD | entry.style, place.left, place.top,
+                        place.Width(), place.Height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
+                        GetModuleHandleW(nullptr), nullptr);
     // A control may change the size it was made with (an up-down control narrows itself by a
     // pixel); that one is placed again.
     RECT made{};

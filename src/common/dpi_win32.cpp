@@ -32,7 +32,8 @@ int SystemMetricForDpi(int index, int dpi) {
 
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi) {
   const PixelRect pixels = TwipsToPixelRect(rect, dpi);
-  SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.Width(), pixels.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.Width(), pixels.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE OuterSizeForClient(DWORD style, DWORD exStyle, bool hasMenu, double clientWidthTwips, double clientHeightTwips,

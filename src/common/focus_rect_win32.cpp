@@ -14,8 +14,7 @@ bool HandleFocusRectMessage(HWND control, UINT message, WPARAM wParam, LPARAM lP
     case WM_PAINT: {
       // The whole control is repainted under the rectangle, so that its dotted lines are drawn once
       // over fresh pixels. Hidden while the user works with the mouse only.
-      const bool focused =
-          GetFocus() == control && !(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+      const bool focused = GetFocus() == control && !(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
       if (focused) InvalidateRect(control, nullptr, FALSE);
       result = DefSubclassProc(control, message, wParam, lParam);
       if (focused) {

@@ -16,8 +16,10 @@ class UserPrompts {
   // A message with an OK button.
   virtual void ShowMessage(const std::wstring& text, const std::wstring& caption, PromptIcon icon) = 0;
   // File dialogs with one filter entry (description, pattern); nullopt when cancelled.
-  virtual std::optional<std::wstring> AskOpenFile(const std::wstring& filterDescription, const std::wstring& pattern) = 0;
-  virtual std::optional<std::wstring> AskSaveFile(const std::wstring& filterDescription, const std::wstring& pattern) = 0;
+  virtual std::optional<std::wstring> AskOpenFile(const std::wstring& filterDescription,
+                                                  const std::wstring& pattern) = 0;
+  virtual std::optional<std::wstring> AskSaveFile(const std::wstring& filterDescription,
+                                                  const std::wstring& pattern) = 0;
 };
 
 }  // namespace worldial

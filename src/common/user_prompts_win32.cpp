@@ -9,11 +9,16 @@ namespace {
 
 UINT IconFlag(PromptIcon icon) {
   switch (icon) {
-    case PromptIcon::Information: return MB_ICONINFORMATION;
-    case PromptIcon::Warning: return MB_ICONWARNING;
-    case PromptIcon::Question: return MB_ICONQUESTION;
-    case PromptIcon::Critical: return MB_ICONERROR;
-    case PromptIcon::None: break;
+    case PromptIcon::Information:
+      return MB_ICONINFORMATION;
+    case PromptIcon::Warning:
+      return MB_ICONWARNING;
+    case PromptIcon::Question:
+      return MB_ICONQUESTION;
+    case PromptIcon::Critical:
+      return MB_ICONERROR;
+    case PromptIcon::None:
+      break;
   }
   return 0;
 }

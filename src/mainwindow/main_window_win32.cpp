@@ -153,22 +153,43 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnCommand(int id) {
   switch (id) {
-    case IDM_OPTIONS: ShowOptions(); break;
-    case IDM_SAVE_NOW: form_.SaveNow(); break;
+    case IDM_OPTIONS:
+      ShowOptions();
+      break;
+    case IDM_SAVE_NOW:
+      form_.SaveNow();
+      break;
     case IDM_TOPMOST:
       // A greyed item is disabled too; some systems report it with MF_GRAYED alone.
       if (GetMenuState(menu_, IDM_TOPMOST, MF_BYCOMMAND) & (MF_DISABLED | MF_GRAYED)) break;
       form_.TopmostClick();
       break;
-    case IDM_SHOW: form_.ShowCheckClick(); break;
-    case IDM_IMPORT: form_.ImportSettings(); break;
-    case IDM_EXPORT: form_.ExportSettings(); break;
-    case IDM_EXIT: SendMessageW(Handle(), WM_CLOSE, 0, 0); break;
-    case IDM_HELP: OpenHelp(); break;
-    case IDM_UPDATE_CHECK: OpenUpdatePage(); break;
-    case IDM_RESET_SETTINGS: form_.ResetSettings(); break;
-    case IDM_ABOUT: ShowAbout(); break;
-    default: break;
+    case IDM_SHOW:
+      form_.ShowCheckClick();
+      break;
+    case IDM_IMPORT:
+      form_.ImportSettings();
+      break;
+    case IDM_EXPORT:
+      form_.ExportSettings();
+      break;
+    case IDM_EXIT:
+      SendMessageW(Handle(), WM_CLOSE, 0, 0);
+      break;
+    case IDM_HELP:
+      OpenHelp();
+      break;
+    case IDM_UPDATE_CHECK:
+      OpenUpdatePage();
+      break;
+    case IDM_RESET_SETTINGS:
+      form_.ResetSettings();
+      break;
+    case IDM_ABOUT:
+      ShowAbout();
+      break;
+    default:
+      break;
   }
 }
 
@@ -202,14 +223,8 @@ void MainWindow::CreateLocalTimeFrame() {
   // Label7 first: it lies inside the frame and must stay above it.
   const ControlSpec controls[] = {
       {L"STATIC", L"", WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, 0, kLabel7Rect, kLabel7ControlId},
-      {L"BUTTON",
-       L"Local System Time",
-       WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS,
-       0,
-       kFrameRect,
-       kFrameControlId,
-       nullptr,
-       ControlFont::Bold},
+      {L"BUTTON", L"Local System Time", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kFrameRect, kFrameControlId,
+       nullptr, ControlFont::Bold},
   };
   const std::vector<HWND> created = layout_.Add(Handle(), controls);
   label7_ = created[0];

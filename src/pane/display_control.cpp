@@ -37,8 +37,8 @@ bool AcceptsPaste(std::wstring_view text, KeyFilter accepts) {
 
 }  // namespace
 
-DisplayControl::DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock,
-                               const LocaleFormats& formats, ZoneClock* zones)
+DisplayControl::DisplayControl(PaneHost& host, ErrorReporter& errors, const Clock& clock, const LocaleFormats& formats,
+                               ZoneClock* zones)
     : host_(host), errors_(errors), clock_(clock), formats_(formats), zones_(zones) {}
 
 void DisplayControl::SetZoneTitleProp(const std::wstring& value) {

@@ -1,9 +1,9 @@
 // Identifiers of Worldial's resources and menu commands (shared by the .rc file and the code).
 #pragma once
 
-#define IDI_WORLDIAL 1        // program icon, 16 to 256 pixels
-#define IDI_TRAY_CLOCK 2      // clock-face tray icon, 16 to 256 pixels
-#define IDB_ABOUT_BANNER 3    // About box banner, 59x162, 24-bit
+#define IDI_WORLDIAL 1      // program icon, 16 to 256 pixels
+#define IDI_TRAY_CLOCK 2    // clock-face tray icon, 16 to 256 pixels
+#define IDB_ABOUT_BANNER 3  // About box banner, 59x162, 24-bit
 #define IDR_MAINMENU 100
 #define IDR_ACCELERATORS 101
 

@@ -30,7 +30,7 @@ class OptionsView {
 class OptionsRules {
  public:
   static constexpr int kPaneCountEntries = kMaxPanes;  // Combo1 offers "1" to "12"
-  static constexpr int kSliderMin = 55;         // never fully transparent from here
+  static constexpr int kSliderMin = 55;                // never fully transparent from here
   static constexpr int kSliderMax = 255;
 
   OptionsRules(OptionsView& view, SettingsStore& store, PaneSettingsOwner& panes, StartupEntry& startupEntry,

@@ -76,8 +76,8 @@ void SettingsTransfer::ExportSettings(PaneSettingsOwner& owner) {
 }
 
 bool SettingsTransfer::ConfirmImport() {
-  return prompts_.AskYesNo(L"Importing settings will overwrite any current settings!  Proceed?",
-                           L"Worldial Settings", PromptIcon::Question);
+  return prompts_.AskYesNo(L"Importing settings will overwrite any current settings!  Proceed?", L"Worldial Settings",
+                           PromptIcon::Question);
 }
 
 void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {

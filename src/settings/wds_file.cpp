@@ -102,7 +102,8 @@ std::optional<std::wstring> WdsDocument::ReadKey(std::wstring_view section, std:
 
 void WdsDocument::WriteKey(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
   std::wstring line = std::wstring(key) + L'=' + std::wstring(value);
-  std::replace_if(line.begin(), line.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
+  std::replace_if(
+      line.begin(), line.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }, L' ');
 
   const auto range = FindSection(section);
   if (!range) {

@@ -204,7 +204,8 @@ void DetachMessage(ISubclass* client, HWND window, UINT message) {
   clients.erase(leaving);
   // The later clients move one place down, in the properties as in the record.
   for (auto position = static_cast<int32_t>(leaving - clients.begin()) + 1; position < clientCount; ++position) {
-    WriteProperty(window, Names::Client(h, m, position), ClientIdentity(clients[static_cast<std::size_t>(position - 1)]));
+    WriteProperty(window, Names::Client(h, m, position),
+                  ClientIdentity(clients[static_cast<std::size_t>(position - 1)]));
   }
   RemoveProperty(window, Names::Client(h, m, clientCount));
   // A message without clients keeps no count, so a released window carries none of our properties.

@@ -36,8 +36,9 @@ class FrmTimeZone final : public ModalDialog {
  public:
   FrmTimeZone(const std::vector<TimeZoneRule>& zones, const std::wstring& currentKeyName)
       : ModalDialog(L"frmTimeZone"), zones_(zones) {
-    const auto current = std::find_if(zones_.begin(), zones_.end(),
-                                      [&](const TimeZoneRule& zone) { return SameKeyName(zone.keyName, currentKeyName); });
+    const auto current = std::find_if(zones_.begin(), zones_.end(), [&](const TimeZoneRule& zone) {
+      return SameKeyName(zone.keyName, currentKeyName);
+    });
     if (!currentKeyName.empty() && current != zones_.end()) selected_ = current - zones_.begin();
   }
 

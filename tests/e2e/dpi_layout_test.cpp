@@ -29,9 +29,9 @@ struct TwipsPlace {
 
 // The pane's controls as its layout table gives them.
 constexpr TwipsPlace kPanePlaces[] = {
-    {pane_ids::kZoneTitle, 120, 0, 2055, 285},  {pane_ids::kHrText, 600, 960, 375, 285},
-    {pane_ids::kMinText, 1680, 960, 375, 285},  {pane_ids::kTimeLabel, 200, 480, 1960, 375},
-    {pane_ids::kHrUpDown, 360, 960, 255, 255},  {pane_ids::kMinUpDown, 1440, 960, 255, 255},
+    {pane_ids::kZoneTitle, 120, 0, 2055, 285},   {pane_ids::kHrText, 600, 960, 375, 285},
+    {pane_ids::kMinText, 1680, 960, 375, 285},   {pane_ids::kTimeLabel, 200, 480, 1960, 375},
+    {pane_ids::kHrUpDown, 360, 960, 255, 255},   {pane_ids::kMinUpDown, 1440, 960, 255, 255},
     {pane_ids::kMinLabel, 1200, 1005, 255, 255}, {pane_ids::kHrLabel, 120, 1005, 255, 255},
     {pane_ids::kFrame, 0, 0, 2295, 1335},
 };
@@ -305,9 +305,8 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
       GetWindowRect(dialog, &rect);
       RECT inside{};
       IntersectRect(&inside, &rect, &work);
-      EXPECT_TRUE(EqualRect(&inside, &rect))
-          << testing::PrintToString(std::wstring(caption)) << " " << place.where << ": " << Describe(rect) << " in "
-          << Describe(work);
+      EXPECT_TRUE(EqualRect(&inside, &rect)) << testing::PrintToString(std::wstring(caption)) << " " << place.where
+                                             << ": " << Describe(rect) << " in " << Describe(work);
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
     }

@@ -22,7 +22,7 @@ struct ExamplePane {
 };
 constexpr ExamplePane kExamplePanes[] = {
     {L"0", L"0", L"London"},   {L"-5", L"0", L"New York"}, {L"1", L"0", L"Berlin"},
-    {L"-8", L"0", L"Seattle"}, {L"9", L"0", L"Tokyo"},      {L"5", L"30", L"Mumbai"},
+    {L"-8", L"0", L"Seattle"}, {L"9", L"0", L"Tokyo"},     {L"5", L"30", L"Mumbai"},
 };
 
 // Prints the window's rectangle and waits until the picture has been taken.

@@ -35,8 +35,8 @@ std::string RandomBytes(std::size_t size) {
 // The code page's reading of the bytes, as the program reads a file without a byte-order mark.
 std::wstring CodePageText(const std::string& bytes) {
   std::wstring text(bytes.size(), L'\0');
-  text.resize(static_cast<std::size_t>(
-      MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size()))));
+  text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                           text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -77,8 +77,9 @@ const HostileCase kCases[] = {
     {"NulBytes",
      [](const TempFolder& f) {
        using namespace std::string_literals;
-       return FileWith(f, L"zero bytes.wds", "\0\0\0\r\n"s + kSection + "HourStore0=5\r\nMinuteStore0=30\r\nZoneTitle0=To\0kyo\r\n"s +
-                                          "TotalPanels=1\r\n");
+       return FileWith(f, L"zero bytes.wds",
+                       "\0\0\0\r\n"s + kSection + "HourStore0=5\r\nMinuteStore0=30\r\nZoneTitle0=To\0kyo\r\n"s +
+                           "TotalPanels=1\r\n");
      },
      kTitle(L"To")},
     {"HundredThousandCharacterLine",
@@ -122,17 +123,24 @@ const HostileCase kCases[] = {
      },
      kReadErrorOnly},
     // No file can have quotes in its name: the path names nothing.
-    {"QuotesInsideTheName", [](const TempFolder& f) { return Prepared{f.File(L"a \"zone\" file.wds"), nullptr}; },
+    {"QuotesInsideTheName",
+     [](const TempFolder& f) {
+       return Prepared{f.File(L"a \"zone\" file.wds"), nullptr};
+     },
      kReadErrorOnly},
     {"NameWithSpacesAndApostropheQuoted",
-     [](const TempFolder& f) { return FileWith(f, L"it's my zones.wds", OnePane("Apostrophe")); }, kTitle(L"Apostrophe")},
+     [](const TempFolder& f) { return FileWith(f, L"it's my zones.wds", OnePane("Apostrophe")); },
+     kTitle(L"Apostrophe")},
     {"NameWithSpacesUnquoted",
      [](const TempFolder& f) {
        FileWith(f, L"my zones.wds", OnePane("Unquoted"));
        return Prepared{f.File(L"my zones.wds"), nullptr};
      },
      kTitle(L"Unquoted")},
-    {"MissingFile", [](const TempFolder& f) { return Prepared{L"\"" + f.File(L"missing.wds") + L"\"", nullptr}; },
+    {"MissingFile",
+     [](const TempFolder& f) {
+       return Prepared{L"\"" + f.File(L"missing.wds") + L"\"", nullptr};
+     },
      kReadErrorOnly},
 };
 
@@ -175,7 +183,8 @@ TEST_P(HostileSettingsFile, EndsWithTheReadErrorOrACleanImport) {
     return;
   }
   // A clean import ends by saving: the stored title shows it is done.
-  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"ZoneTitle0") == *title; }, 30s)) << ReadSetting(L"ZoneTitle0").value_or(L"-");
+  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"ZoneTitle0") == *title; }, 30s))
+      << ReadSetting(L"ZoneTitle0").value_or(L"-");
   EXPECT_EQ(worldial.PaneCount(), 1);
   EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), *title);
   EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), L"5");

@@ -102,12 +102,12 @@ const Report kMinuteOverflow{6, L"DisplayControl", L"MinText_Change"};
 struct HostileValue {
   const char* label;
   RawValue stored;
-  std::variant<int, Report> numPanes;           // panes shown
-  std::wstring hourBox;                         // HourStore0
-  std::variant<std::wstring, Report> minute;    // MinuteStore0: the box, or a report (the box keeps the text)
-  std::wstring title;                           // ZoneTitle1: the driver tells start-up's end by pane 0's title
-  std::optional<Report> translucent;            // the window stays opaque
-  std::variant<int, Report> translucency;       // alpha with Translucent "1"
+  std::variant<int, Report> numPanes;         // panes shown
+  std::wstring hourBox;                       // HourStore0
+  std::variant<std::wstring, Report> minute;  // MinuteStore0: the box, or a report (the box keeps the text)
+  std::wstring title;                         // ZoneTitle1: the driver tells start-up's end by pane 0's title
+  std::optional<Report> translucent;          // the window stays opaque
+  std::variant<int, Report> translucency;     // alpha with Translucent "1"
 };
 
 const std::wstring kLong(10000, L'x');
@@ -293,7 +293,6 @@ TEST_F(HostileSettings, EveryKeyEndsWithADefaultACapOrTheReport) {
           WorldialProcess::PressButton(options, IDCANCEL);
           EXPECT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
         });
-
   }
 }
 

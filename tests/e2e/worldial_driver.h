@@ -67,9 +67,9 @@ class WorldialProcess {
   // Replaces an offset box's or title's text as typing would: select all, then one WM_CHAR per character.
   void Type(HWND edit, const std::wstring& text, bool replace = true);
 
-  void Command(int id);                          // a menu command or its shortcut
-  void SystemCommand(WPARAM command);            // WM_SYSCOMMAND
-  void TrayNotify(UINT mouseMessage);            // the tray icon's callback
+  void Command(int id);                // a menu command or its shortcut
+  void SystemCommand(WPARAM command);  // WM_SYSCOMMAND
+  void TrayNotify(UINT mouseMessage);  // the tray icon's callback
   // A message box or dialog of this process with the caption; nullptr after the timeout.
   HWND WaitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout = 10s);
   // The texts of a dialog's static controls, joined by newlines.
@@ -82,6 +82,5 @@ class WorldialProcess {
   PROCESS_INFORMATION info_{};
   HWND main_ = nullptr;
 };
-
 
 }  // namespace worldial::e2e

@@ -112,7 +112,8 @@ void AddFiles(Snapshot& snapshot, const std::wstring& folder, const std::wstring
     if (name == L"." || name == L"..") continue;
     const std::wstring path = folder + L"\\" + name;
     if (Lower(path) == Lower(skipped)) continue;
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       snapshot[path + L"\\"] = L"folder";
       AddFiles(snapshot, path, skipped);
     } else {
@@ -215,8 +216,8 @@ class ShellViewOfUserFileType {
       HKEY source = nullptr;
       HKEY target = nullptr;
       if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &source) == ERROR_SUCCESS &&
-          RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &target,
-                          nullptr) == ERROR_SUCCESS) {
+          RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &target, nullptr) ==
+              ERROR_SUCCESS) {
         RegCopyTreeW(source, nullptr, target);
       }
       if (source) RegCloseKey(source);
@@ -224,7 +225,8 @@ class ShellViewOfUserFileType {
     }
   }
   ~ShellViewOfUserFileType() {
-    for (const wchar_t* name : kNames) RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(kClasses) + L"\\" + name).c_str());
+    for (const wchar_t* name : kNames)
+      RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(kClasses) + L"\\" + name).c_str());
   }
   ShellViewOfUserFileType(const ShellViewOfUserFileType&) = delete;
   ShellViewOfUserFileType& operator=(const ShellViewOfUserFileType&) = delete;

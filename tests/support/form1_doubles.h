@@ -82,8 +82,12 @@ class FakeForm1View : public Form1View {
     NoteLayoutChange();
     panes.at(index).visible = true;
   }
-  void SetMenuChecked(MenuItem item, bool checked) override { (item == MenuItem::ShowCheck ? showChecked : topmostChecked) = checked; }
-  bool IsMenuChecked(MenuItem item) const override { return item == MenuItem::ShowCheck ? showChecked : topmostChecked; }
+  void SetMenuChecked(MenuItem item, bool checked) override {
+    (item == MenuItem::ShowCheck ? showChecked : topmostChecked) = checked;
+  }
+  bool IsMenuChecked(MenuItem item) const override {
+    return item == MenuItem::ShowCheck ? showChecked : topmostChecked;
+  }
   void SetMenuEnabled(MenuItem item, bool enabled) override {
     if (item == MenuItem::Topmost) topmostEnabled = enabled;
   }

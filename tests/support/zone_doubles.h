@@ -44,7 +44,9 @@ inline TimeZoneRule Tokyo() {
 }
 inline TimeZoneRule Utc() { return {L"UTC", L"(UTC) Coordinated Universal Time", 0, 0, 0, {}, {}}; }
 // The two ends of the world, 26 hours apart.
-inline TimeZoneRule LineIslands() { return {L"Line Islands Standard Time", L"(UTC+14:00) Kiritimati Island", -840, 0, -60, {}, {}}; }
+inline TimeZoneRule LineIslands() {
+  return {L"Line Islands Standard Time", L"(UTC+14:00) Kiritimati Island", -840, 0, -60, {}, {}};
+}
 inline TimeZoneRule DatelineWest() {
   return {L"Dateline Standard Time", L"(UTC-12:00) International Date Line West", 720, 0, -60, {}, {}};
 }
@@ -77,9 +79,9 @@ class FakeZoneCatalogue : public ZoneCatalogue {
 
 // Every zone above, in the order a system lists them (west to east), the user in Central Europe.
 inline FakeZoneCatalogue KnownZones() {
-  return FakeZoneCatalogue({DatelineWest(), UsEastern(), Utc(), CentralEurope(), India(), Nepal(), Tokyo(), Sydney(),
-                            LineIslands()},
-                           CentralEurope());
+  return FakeZoneCatalogue(
+      {DatelineWest(), UsEastern(), Utc(), CentralEurope(), India(), Nepal(), Tokyo(), Sydney(), LineIslands()},
+      CentralEurope());
 }
 
 // A UTC clock that stands still at `now` until the test moves it.

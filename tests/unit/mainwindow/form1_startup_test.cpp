@@ -45,9 +45,9 @@ TEST(Form1Startup, StoredPaneCountLaysOutTheGrid) {
     double frameLeft;
   };
   const Case cases[] = {
-      {L"1", 1, 2400, 0},       {L"0", 1, 2400, 0},       {L"-5", 1, 2400, 0},  {L"2", 2, 2400, 0},
-      {L"3", 3, 4800, 1252.5},  {L"2.5", 3, 4800, 1252.5}, {L"12", 12, 14400, 6052.5},
-      {L"300", 12, 14400, 6052.5},  // far more than the grid holds: twelve, never hundreds
+      {L"1", 1, 2400, 0},         {L"0", 1, 2400, 0},          {L"-5", 1, 2400, 0},
+      {L"2", 2, 2400, 0},         {L"3", 3, 4800, 1252.5},     {L"2.5", 3, 4800, 1252.5},
+      {L"12", 12, 14400, 6052.5}, {L"300", 12, 14400, 6052.5},  // far more than the grid holds: twelve, never hundreds
   };
   for (const auto& c : cases) {
     Form1Fixture f;
@@ -197,7 +197,8 @@ TEST(CommandLine, SettingsFilePathLosesTheBlanksAndOnePairOfQuotesAroundIt) {
       {L"\"", L"\""},
       {L"\"\"", L""},
   };
-  for (const auto& [argumentText, path] : cases) EXPECT_EQ(SettingsFilePath(argumentText), path) << ::testing::PrintToString(argumentText);
+  for (const auto& [argumentText, path] : cases)
+    EXPECT_EQ(SettingsFilePath(argumentText), path) << ::testing::PrintToString(argumentText);
 }
 
 }  // namespace

@@ -86,26 +86,26 @@ TEST(DisplayControl, NewPaneIsEmptyAtMinusTwelve) {
 
 TEST(DisplayControl, HourTextRule) {
   const TypingCase cases[] = {
-      {5, {L""}, 0, L"0"},                // clearing writes the new value back
-      {0, {L""}, 0, L""},                 // ...unless the value does not change
-      {3, {L"-"}, 3, L"-"},               // a lone minus keeps the value
-      {3, {L"-", L"-5"}, -5, L"-5"},      // sign typed first
-      {3, {L"5", L"5-"}, -5, L"-5"},      // trailing minus, rewritten in plain form
-      {3, {L"1", L"12"}, 12, L"12"},      // typing is undisturbed
+      {5, {L""}, 0, L"0"},            // clearing writes the new value back
+      {0, {L""}, 0, L""},             // ...unless the value does not change
+      {3, {L"-"}, 3, L"-"},           // a lone minus keeps the value
+      {3, {L"-", L"-5"}, -5, L"-5"},  // sign typed first
+      {3, {L"5", L"5-"}, -5, L"-5"},  // trailing minus, rewritten in plain form
+      {3, {L"1", L"12"}, 12, L"12"},  // typing is undisturbed
       {3, {L"24"}, 24, L"24"},
       {3, {L"-24"}, -24, L"-24"},
-      {3, {L"25"}, 0, L"0"},              // out of range
-      {0, {L"25"}, 0, L"0"},              // out of range with the value already 0
+      {3, {L"25"}, 0, L"0"},  // out of range
+      {0, {L"25"}, 0, L"0"},  // out of range with the value already 0
       {3, {L"-25"}, 0, L"0"},
-      {3, {L"05"}, 5, L"5"},              // the value changes, so the box shows it plainly
-      {5, {L"05"}, 5, L"05"},             // the value stays, so the box keeps the text
+      {3, {L"05"}, 5, L"5"},   // the value changes, so the box shows it plainly
+      {5, {L"05"}, 5, L"05"},  // the value stays, so the box keeps the text
       {3, {L"+5"}, 5, L"5"},
       {3, {L" 7 "}, 7, L"7"},
-      {3, {L"--"}, 0, L"0"},              // not a number
+      {3, {L"--"}, 0, L"0"},  // not a number
       {3, {L"1-2"}, 0, L"0"},
       {3, {L"-5-"}, 0, L"0"},
       {3, {L"ab"}, 0, L"0"},
-      {3, {L"12345"}, 0, L"0"},           // cut to "123", which is out of range
+      {3, {L"12345"}, 0, L"0"},  // cut to "123", which is out of range
       {3, {L"2.5"}, 0, L"0"},
   };
   ExpectTyping(kHourBox, cases);
@@ -166,7 +166,7 @@ TEST(DisplayControl, MinuteTextRule) {
       {5, {L"7", L"75"}, 0, L"0", 0},
       {5, {L"07"}, 7, L"7", 0},
       {7, {L"07"}, 7, L"07", 0},
-      {5, {L"-1"}, 0, L"0", 0},       // a number, out of range
+      {5, {L"-1"}, 0, L"0", 0},  // a number, out of range
       {5, {L"5-"}, 0, L"0", 0},
       {5, {L"-"}, 5, L"-", kErrorTypeMismatch},  // no special case for a lone minus here
       {5, {L"abc"}, 5, L"abc", kErrorTypeMismatch},
@@ -241,11 +241,11 @@ TEST(DisplayControl, EveryTextChangeCallsAutoSaveMsgOnFirst) {
   const Change changes[] = {
       [](DisplayControl& p) { p.SetZoneTitleProp(L"Zone 1"); },
       [](DisplayControl& p) { p.ZoneTitleTyped(L"Zone 12"); },
-      [](DisplayControl& p) { p.SetHrTextProp(L"-"); },        // changes no value
+      [](DisplayControl& p) { p.SetHrTextProp(L"-"); },  // changes no value
       [](DisplayControl& p) { p.HrTextTyped(L"-5"); },
-      [](DisplayControl& p) { p.SetMinTextProp(L"abc"); },     // fails afterwards
+      [](DisplayControl& p) { p.SetMinTextProp(L"abc"); },  // fails afterwards
       [](DisplayControl& p) { p.MinTextTyped(L"15"); },
-      [](DisplayControl& p) { p.HourSpinnerMoved(-4); },       // rewrites the hour box
+      [](DisplayControl& p) { p.HourSpinnerMoved(-4); },  // rewrites the hour box
       [](DisplayControl& p) { p.MinuteSpinnerMoved(16); },
   };
   for (std::size_t i = 0; i < std::size(changes); ++i) {
@@ -324,7 +324,7 @@ TEST(DisplayControl, CallUpdateShiftsTheLocalTimeByBothSpinners) {
       {{2024, 12, 31, 23, 30, 15}, 1, 0, L"2025-01-01 00:30:15"},
       {{2024, 1, 1, 0, 10, 0}, 0, 50, L"2024-01-01 01:00:00"},
       {{2024, 1, 1, 0, 10, 15}, -1, 0, L"2023-12-31 23:10:15"},
-      {{2024, 3, 1, 22, 0, 0}, 2, 0, L"2024-03-02"},             // exactly midnight: the date alone
+      {{2024, 3, 1, 22, 0, 0}, 2, 0, L"2024-03-02"},  // exactly midnight: the date alone
       {{2024, 3, 1, 22, 0, 1}, 2, 0, L"2024-03-02 00:00:01"},
   };
   for (const auto& c : cases) {
@@ -363,8 +363,8 @@ TEST(DisplayControl, PastedTextMustPassTheKeyFilter) {
     bool hour, minute;
   };
   const Case cases[] = {
-      {L"12", true, true},     {L"-5", true, false},   {L"99999", true, true}, {L"ab", false, false},
-      {L"1a", false, false},   {L" 5", false, false},  {L"+5", false, false},  {L"1\b", false, false},
+      {L"12", true, true},      {L"-5", true, false},   {L"99999", true, true}, {L"ab", false, false},
+      {L"1a", false, false},    {L" 5", false, false},  {L"+5", false, false},  {L"1\b", false, false},
       {L"1\r\n", false, false}, {L"2.5", false, false},
   };
   for (const auto& c : cases) {

@@ -14,7 +14,7 @@ using test_doubles::MemorySettingsFileSystem;
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::wstring kTokyo = L"\u6771\u4EAC";  // not in Latin-1
-const std::wstring kEarth = L"\U0001F30D";     // beyond the 16-bit range: a surrogate pair on Windows
+const std::wstring kEarth = L"\U0001F30D";    // beyond the 16-bit range: a surrogate pair on Windows
 
 TEST(SettingsFileText, CodePageWhenEverythingFitsUtf8WithBomOtherwise) {
   const Latin1TextCodec codec;
@@ -36,12 +36,18 @@ TEST(SettingsFileText, ReadsBothEncodings) {
 
 TEST(SettingsFileText, BrokenUtf8BecomesReplacementCharacters) {
   const std::wstring r = L"\uFFFD";
-  EXPECT_EQ(utf8::Decode("a\x80" "b"), L"a" + r + L"b");                     // lone continuation byte
-  EXPECT_EQ(utf8::Decode("a\xE6\x9D"), L"a" + r + r);                        // cut short at the end
-  EXPECT_EQ(utf8::Decode("\xC0\xAF"), r + r);                                // overlong "/"
-  EXPECT_EQ(utf8::Decode("\xED\xA0\x80" "x"), r + r + r + L"x");            // an encoded surrogate
-  EXPECT_EQ(utf8::Decode("\xF4\x90\x80\x80"), r + r + r + r);                // beyond U+10FFFF
-  EXPECT_EQ(utf8::Decode("\xFF" "a"), r + L"a");
+  EXPECT_EQ(utf8::Decode("a\x80"
+                         "b"),
+            L"a" + r + L"b");                          // lone continuation byte
+  EXPECT_EQ(utf8::Decode("a\xE6\x9D"), L"a" + r + r);  // cut short at the end
+  EXPECT_EQ(utf8::Decode("\xC0\xAF"), r + r);          // overlong "/"
+  EXPECT_EQ(utf8::Decode("\xED\xA0\x80"
+                         "x"),
+            r + r + r + L"x");                                 // an encoded surrogate
+  EXPECT_EQ(utf8::Decode("\xF4\x90\x80\x80"), r + r + r + r);  // beyond U+10FFFF
+  EXPECT_EQ(utf8::Decode("\xFF"
+                         "a"),
+            r + L"a");
 }
 
 class SettingsFileEncoding : public testing::Test {

@@ -158,11 +158,11 @@ TEST_F(SettingsTransferTest, ExportOfTwoPanesWritesExactlyTheEightLines) {
   EXPECT_EQ(files_.replacements, 1);
   // The store got the pane keys first and the title lost its unsaved mark.
   EXPECT_EQ(store_.Values(), (std::map<std::wstring, std::wstring>{{L"HourStore0", L"-5"},
-                                                                    {L"HourStore1", L"9"},
-                                                                    {L"MinuteStore0", L"30"},
-                                                                    {L"MinuteStore1", L"0"},
-                                                                    {L"ZoneTitle0", L"New York"},
-                                                                    {L"ZoneTitle1", L"Tokyo"}}));
+                                                                   {L"HourStore1", L"9"},
+                                                                   {L"MinuteStore0", L"30"},
+                                                                   {L"MinuteStore1", L"0"},
+                                                                   {L"ZoneTitle0", L"New York"},
+                                                                   {L"ZoneTitle1", L"Tokyo"}}));
   EXPECT_FALSE(window_->unsaved);
 }
 
@@ -178,7 +178,8 @@ TEST_F(SettingsTransferTest, ExportCancelledStillSavedThePaneKeys) {
 
 TEST_F(SettingsTransferTest, RoundTripOfSixPanes) {
   Reset(6);
-  const std::vector<std::wstring> titles = {L"Anchorage", L"S\u00E3o Paulo", L"London", L"Delhi", L"Tokyo", L"Auckland"};
+  const std::vector<std::wstring> titles = {L"Anchorage", L"S\u00E3o Paulo", L"London",
+                                            L"Delhi",     L"Tokyo",          L"Auckland"};
   const std::vector<std::wstring> hours = {L"-9", L"-3", L"0", L"5", L"9", L"12"};
   const std::vector<std::wstring> minutes = {L"0", L"0", L"0", L"30", L"0", L"45"};
   for (int i = 0; i < 6; ++i) window_->Fill(i, hours[i], minutes[i], titles[i]);

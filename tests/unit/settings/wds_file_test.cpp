@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SpacesAroundNamesAndValue", L"  [ Worldial ]\r\n\t TotalPanels \t=  6  \r\n", L"Worldial",
                  L"TotalPanels", L"6"},
         ReadCase{"ValueAfterTheFirstEquals", L"[Worldial]\r\nZoneTitle0=a=b\r\n", L"Worldial", L"ZoneTitle0", L"a=b"},
-        ReadCase{"QuotesAreKept", L"[Worldial]\r\nZoneTitle0=\"Tokyo\"\r\n", L"Worldial", L"ZoneTitle0",
-                 L"\"Tokyo\""},
+        ReadCase{"QuotesAreKept", L"[Worldial]\r\nZoneTitle0=\"Tokyo\"\r\n", L"Worldial", L"ZoneTitle0", L"\"Tokyo\""},
         ReadCase{"LfLineEnds", L"[Worldial]\nA=1\nTotalPanels=6", L"Worldial", L"TotalPanels", L"6"},
         ReadCase{"CrLineEnds", L"[Worldial]\rA=1\rTotalPanels=6", L"Worldial", L"TotalPanels", L"6"},
         ReadCase{"Missing", L"[Worldial]\r\nA=1\r\n", L"Worldial", L"TotalPanels", std::nullopt},
@@ -43,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OnlySpaces", L"[Worldial]\r\nTotalPanels=    \r\n", L"Worldial", L"TotalPanels", std::nullopt},
         ReadCase{"InAnotherSection", L"[Other]\r\nTotalPanels=6\r\n[Worldial]\r\n", L"Worldial", L"TotalPanels",
                  std::nullopt},
-        ReadCase{"BeforeAnySection", L"TotalPanels=9\r\n[Worldial]\r\nTotalPanels=6\r\n", L"Worldial",
-                 L"TotalPanels", L"6"},
-        ReadCase{"CommentedOut", L"[Worldial]\r\n;TotalPanels=6\r\n  ; TotalPanels=7\r\n", L"Worldial",
-                 L"TotalPanels", std::nullopt},
+        ReadCase{"BeforeAnySection", L"TotalPanels=9\r\n[Worldial]\r\nTotalPanels=6\r\n", L"Worldial", L"TotalPanels",
+                 L"6"},
+        ReadCase{"CommentedOut", L"[Worldial]\r\n;TotalPanels=6\r\n  ; TotalPanels=7\r\n", L"Worldial", L"TotalPanels",
+                 std::nullopt},
         ReadCase{"FirstOfDuplicateKeys", L"[Worldial]\r\nTotalPanels=3\r\nTOTALPANELS=4\r\n", L"Worldial",
                  L"TotalPanels", L"3"},
         ReadCase{"FirstOfDuplicateSections", L"[Worldial]\r\nA=1\r\n[worldial]\r\nA=2\r\nB=3\r\n", L"Worldial", L"B",
@@ -58,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         // At most 49 characters are taken, and only then are the spaces around them removed.
         ReadCase{"LongValueCut", L"[Worldial]\r\nZoneTitle0=" + k50Letters + L"\r\n", L"Worldial", L"ZoneTitle0",
                  std::wstring(49, L'x')},
-        ReadCase{"CutThenTrimTail", L"[Worldial]\r\nZoneTitle0=" + std::wstring(45, L'x') + L"    yz\r\n",
-                 L"Worldial", L"ZoneTitle0", std::wstring(45, L'x')},
+        ReadCase{"CutThenTrimTail", L"[Worldial]\r\nZoneTitle0=" + std::wstring(45, L'x') + L"    yz\r\n", L"Worldial",
+                 L"ZoneTitle0", std::wstring(45, L'x')},
         ReadCase{"CutThenTrimHead", L"[Worldial]\r\nZoneTitle0=  " + std::wstring(48, L'x') + L"y\r\n", L"Worldial",
                  L"ZoneTitle0", std::wstring(47, L'x')},
         ReadCase{"EndsAtANul", std::wstring(L"[Worldial]\r\nZoneTitle0=To\0kyo\r\n", 31), L"Worldial", L"ZoneTitle0",
@@ -80,7 +79,8 @@ TEST(WdsDocumentWrite, NewDocumentGetsTheSectionAndCrLfLines) {
 
 TEST(WdsDocumentWrite, ReplacesInPlaceAndKeepsEveryOtherLine) {
   WdsDocument document(
-      L"; exported by hand\n[Other]\nHourStore0=9\n\n[Worldial]\nhourstore0 = 1\n; note\nMinuteStore0=30\n\n[Tail]\nX=1");
+      L"; exported by hand\n[Other]\nHourStore0=9\n\n[Worldial]\nhourstore0 = 1\n; "
+      L"note\nMinuteStore0=30\n\n[Tail]\nX=1");
   document.WriteKey(L"Worldial", L"HourStore0", L"-5");
   EXPECT_EQ(document.Text(),
             L"; exported by hand\r\n[Other]\r\nHourStore0=9\r\n\r\n[Worldial]\r\nHourStore0=-5\r\n; note\r\n"

@@ -13,8 +13,8 @@ TEST(CutAtNull, KeepsWhatComesBeforeTheFirstNul) {
     std::wstring text;
     std::wstring expected;
   } cases[] = {
-      {L"abc"s, L"abc"s},          {L""s, L""s},           {L"\0abc"s, L""s},      {L"ab\0cd"s, L"ab"s},
-      {L"abc\0"s, L"abc"s},        {L"a\0b\0c"s, L"a"s},   {L"ab  \0 "s, L"ab  "s},
+      {L"abc"s, L"abc"s},   {L""s, L""s},         {L"\0abc"s, L""s},       {L"ab\0cd"s, L"ab"s},
+      {L"abc\0"s, L"abc"s}, {L"a\0b\0c"s, L"a"s}, {L"ab  \0 "s, L"ab  "s},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CutAtNull(c.text), c.expected) << testing::PrintToString(c.text);

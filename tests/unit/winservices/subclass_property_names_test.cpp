@@ -26,10 +26,12 @@ TEST(SubclassPropertyNames, BelongToTheirOwnWindowOnly) {
     int32_t window;
     bool belongs;
   } cases[] = {
-      {L"1234", 1234, true},       {L"C1234", 1234, true},     {L"1234#274C", 1234, true},
-      {L"1234#274#3", 1234, true}, {L"12345", 1234, false},    {L"C12345", 1234, false},
-      {L"12345#274C", 1234, false}, {L"123", 1234, false},     {L"234#274C", 1234, false},
-      {L"C-5", -5, true},          {L"-5#1#1", -5, true},      {L"5#1#1", -5, false},
+      {L"1234", 1234, true},         {L"C1234", 1234, true},
+      {L"1234#274C", 1234, true},    {L"1234#274#3", 1234, true},
+      {L"12345", 1234, false},       {L"C12345", 1234, false},
+      {L"12345#274C", 1234, false},  {L"123", 1234, false},
+      {L"234#274C", 1234, false},    {L"C-5", -5, true},
+      {L"-5#1#1", -5, true},         {L"5#1#1", -5, false},
       {L"SomeoneElse", 1234, false}, {L"", 1234, false},
   };
   for (const auto& c : cases) {

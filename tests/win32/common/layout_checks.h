@@ -84,7 +84,8 @@ inline std::vector<std::wstring> ScalingFaults(HWND at96, HWND atDpi, int dpi) {
     const RECT& l = large[i].rect;
     // Each edge was rounded once at each DPI: half a pixel at 96 grows to dpi/192 pixels.
     const double tolerance = 0.5 * dpi / 96 + 0.5;
-    for (const auto& [was, is] : {std::pair{s.left, l.left}, {s.top, l.top}, {s.right, l.right}, {s.bottom, l.bottom}}) {
+    for (const auto& [was, is] :
+         {std::pair{s.left, l.left}, {s.top, l.top}, {s.right, l.right}, {s.bottom, l.bottom}}) {
       if (std::abs(scaled(was) - is) > tolerance) {
         faults.push_back(L"control " + std::to_wstring(small[i].id) + L" does not scale with the DPI");
         break;

@@ -32,7 +32,13 @@ const ControlSpec kControls[] = {
      0,
      {120, 600, 2000, 495},
      kWrappingLabel},
-    {L"STATIC", L"A link", WS_VISIBLE | SS_LEFT | SS_NOTIFY, 0, {120, 1200, 1200, 255}, kLink, nullptr,
+    {L"STATIC",
+     L"A link",
+     WS_VISIBLE | SS_LEFT | SS_NOTIFY,
+     0,
+     {120, 1200, 1200, 255},
+     kLink,
+     nullptr,
      ControlFont::Link},
 };
 
@@ -151,8 +157,8 @@ TEST(ModalDialog, OpensWhereItsPlacementSaysMovedInsideTheWorkArea) {
                      const RECT rect = WindowRect(shown);
                      EXPECT_TRUE(Inside(rect, work)) << placement.what << ", owner " << place.owner;
                      // A dialog that fits where it was put stays there.
-                     if (placement.placement == DialogPlacement::CentreOverOwner &&
-                         Inside(ownerRect, work) && rect.left > work.left && rect.right < work.right) {
+                     if (placement.placement == DialogPlacement::CentreOverOwner && Inside(ownerRect, work) &&
+                         rect.left > work.left && rect.right < work.right) {
                        EXPECT_NEAR((rect.left + rect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1)
                            << place.owner;
                      }
@@ -225,8 +231,7 @@ TEST(ModalDialog, DpiChangeTakesTheSuggestedRectAndLaysTheControlsOutAgain) {
                      EXPECT_EQ(FontHeight(control), height) << dpi << " " << entry.id;
                    }
                    HWND narrow = GetDlgItem(shown, kNarrowLabel);
-                   EXPECT_GE(ClientRectOf(narrow, shown).right - ClientRectOf(narrow, shown).left,
-                             TextWidth(narrow))
+                   EXPECT_GE(ClientRectOf(narrow, shown).right - ClientRectOf(narrow, shown).left, TextWidth(narrow))
                        << dpi;
                    // The link keeps its own font, made anew for the DPI.
                    LOGFONTW link{};

@@ -175,7 +175,6 @@ TEST_F(PaneWindowTest, IsAHiddenChildLaidOutInTwips) {
   EXPECT_EQ(SendMessageW(Control(pane_ids::kZoneTitle), EM_GETLIMITTEXT, 0, 0), 45);
   EXPECT_EQ(SendMessageW(Control(pane_ids::kHrText), EM_GETLIMITTEXT, 0, 0), 3);
   EXPECT_EQ(SendMessageW(Control(pane_ids::kMinText), EM_GETLIMITTEXT, 0, 0), 255);
-
 }
 
 TEST_F(PaneWindowTest, ScalesWithTheDpi) {
@@ -372,8 +371,8 @@ TEST_F(PaneWindowTest, TabVisitsTheBoxesThenTheSpinnersAndRoundAgain) {
   ShowWindow(parent_, SW_SHOW);
   ShowWindow(window_->Handle(), SW_SHOW);
   SetFocus(Control(pane_ids::kZoneTitle));
-  for (const int next : {pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown, pane_ids::kMinUpDown,
-                         pane_ids::kZoneTitle}) {
+  for (const int next :
+       {pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown, pane_ids::kMinUpDown, pane_ids::kZoneTitle}) {
     PressKey(parent_, VK_TAB);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), next);
   }
@@ -392,7 +391,7 @@ TEST_F(PaneWindowTest, UpAndDownStepTheValuesFromTheSpinnersAndTheBoxesAndStopAt
     WPARAM key;
     int16_t expected;
   } cases[] = {
-      {pane_ids::kHrUpDown, L"23", VK_UP, 24},    {pane_ids::kHrUpDown, L"24", VK_UP, 24},
+      {pane_ids::kHrUpDown, L"23", VK_UP, 24},     {pane_ids::kHrUpDown, L"24", VK_UP, 24},
       {pane_ids::kHrUpDown, L"-23", VK_DOWN, -24}, {pane_ids::kHrUpDown, L"-24", VK_DOWN, -24},
       {pane_ids::kHrText, L"5", VK_UP, 6},         {pane_ids::kHrText, L"-24", VK_DOWN, -24},
       {pane_ids::kHrText, L"0", VK_DOWN, -1},      {pane_ids::kMinUpDown, L"58", VK_UP, 59},
@@ -466,8 +465,8 @@ TEST_F(PaneWindowTest, TicksWriteTheTimeLabelAloneAndOnlyWhenItsTextChanges) {
   const int& writes = CountWrites(pane_ids::kTimeLabel);
   // Every message the boxes and spinners get from now on: a tick has nothing to ask them.
   int others = 0;
-  for (const int id : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown,
-                       pane_ids::kMinUpDown}) {
+  for (const int id :
+       {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText, pane_ids::kHrUpDown, pane_ids::kMinUpDown}) {
     SetWindowSubclass(Control(id), CountMessages, 2, reinterpret_cast<DWORD_PTR>(&others));
   }
   rig_.pane.CallUpdate();

@@ -86,8 +86,8 @@ TEST_F(SettingsFileSystemWin32, FailedReplacementKeepsTheOldFile) {
   const std::wstring path = In(L"busy.wds");
   ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=3\r\n"));
   {
-    const UniqueKernelHandle holder(
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle holder(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(holder);
     EXPECT_FALSE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=4\r\n"));
   }
@@ -107,7 +107,8 @@ TEST_F(SettingsFileSystemWin32, ReplacingRemovesStaleTemporariesOfItsOwnNaming) 
   const std::wstring running = L"zones.wds." + std::to_wstring(GetCurrentProcessId()) + L"-5.tmp";
   ASSERT_TRUE(files_.ReplaceAll(In(running), "ours"));
   ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\n"));
-  EXPECT_EQ(Names(), (std::set<std::wstring>{L"zones.wds", L"zones.wds.backup.tmp", L"other.wds.4294967291-0.tmp", running}));
+  EXPECT_EQ(Names(),
+            (std::set<std::wstring>{L"zones.wds", L"zones.wds.backup.tmp", L"other.wds.4294967291-0.tmp", running}));
 }
 
 // A bare file name means the current folder, never the Windows folder.

@@ -91,9 +91,7 @@ class MSubclassTest : public testing::Test {
   intptr_t Property(const std::wstring& name) const {
     return reinterpret_cast<intptr_t>(GetPropW(window(), name.c_str()));
   }
-  intptr_t ClientCount(UINT message) const {
-    return Property(H() + L"#" + std::to_wstring(message) + L"C");
-  }
+  intptr_t ClientCount(UINT message) const { return Property(H() + L"#" + std::to_wstring(message) + L"C"); }
   intptr_t ClientAt(UINT message, int position) const {
     return Property(H() + L"#" + std::to_wstring(message) + L"#" + std::to_wstring(position));
   }
@@ -192,7 +190,9 @@ TEST_F(MSubclassTest, PropertiesHoldEachWindowsBookkeepingUntilItsRelease) {
   SetWindowLongPtrW(second.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&secondLog));
   const LONG_PTR secondOwnProcedure = GetWindowLongPtrW(second.get(), GWLP_WNDPROC);
   const std::wstring h2 = std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(second.get())));
-  const auto identity = [](const Client& client) { return reinterpret_cast<intptr_t>(static_cast<const ISubclass*>(&client)); };
+  const auto identity = [](const Client& client) {
+    return reinterpret_cast<intptr_t>(static_cast<const ISubclass*>(&client));
+  };
   const auto secondProperty = [&](const std::wstring& name) {
     return reinterpret_cast<intptr_t>(GetPropW(second.get(), name.c_str()));
   };
@@ -202,9 +202,9 @@ TEST_F(MSubclassTest, PropertiesHoldEachWindowsBookkeepingUntilItsRelease) {
   MSubclass::AttachMessage(&b, second.get(), kOther);
 
   const std::wstring probe = std::to_wstring(kProbe), other = std::to_wstring(kOther);
-  EXPECT_THAT(ModuleProperties(window()), testing::UnorderedElementsAre(H(), L"C" + H(), H() + L"#" + probe + L"C",
-                                                                         H() + L"#" + probe + L"#1",
-                                                                         H() + L"#" + probe + L"#2"));
+  EXPECT_THAT(ModuleProperties(window()),
+              testing::UnorderedElementsAre(H(), L"C" + H(), H() + L"#" + probe + L"C", H() + L"#" + probe + L"#1",
+                                            H() + L"#" + probe + L"#2"));
   EXPECT_EQ(Property(H()), ownProcedure_);
   EXPECT_EQ(Property(L"C" + H()), 2);
   EXPECT_EQ(ClientCount(kProbe), 2);

@@ -66,9 +66,8 @@ TEST(CTimer, IntervalStartsRestartsAndStops) {
   EXPECT_NE(second, 0);
   std::vector<int32_t> ticking;
   const int before = pulses;
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5), [&](const MSG& message) {
-    ticking.push_back(static_cast<int32_t>(message.wParam));
-  }));
+  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5),
+                              [&](const MSG& message) { ticking.push_back(static_cast<int32_t>(message.wParam)); }));
   EXPECT_THAT(ticking, testing::AllOf(testing::Not(testing::IsEmpty()), Each(second)));
 
   timer->SetInterval(0);
@@ -163,9 +162,7 @@ TEST(MTimer, FullTableRefusesATimerAndLeavesNoSystemTimerBehind) {
   std::set<int32_t> ticking;
   ASSERT_TRUE(test::PumpUntil(
       [&] { return std::all_of(pulses.begin(), pulses.end() - 1, [](int count) { return count >= 3; }); },
-      std::chrono::seconds(10), [&](const MSG& message) {
-        ticking.insert(static_cast<int32_t>(message.wParam));
-      }));
+      std::chrono::seconds(10), [&](const MSG& message) { ticking.insert(static_cast<int32_t>(message.wParam)); }));
   EXPECT_EQ(ticking, runningIds);
   EXPECT_EQ(pulses.back(), 0);
 

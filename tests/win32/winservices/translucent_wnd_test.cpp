@@ -79,8 +79,12 @@ TEST_F(MTranslucentWndTest, TopVisibleAncestorClimbsWhileTheNextWindowIsVisible)
     HWND start;
     HWND expected;
   } cases[] = {
-      {top.get(), top.get()},     {middle.get(), top.get()},           {inner.get(), top.get()},
-      {hidden.get(), hidden.get()}, {childOfHidden.get(), childOfHidden.get()}, {owned.get(), top.get()},
+      {top.get(), top.get()},
+      {middle.get(), top.get()},
+      {inner.get(), top.get()},
+      {hidden.get(), hidden.get()},
+      {childOfHidden.get(), childOfHidden.get()},
+      {owned.get(), top.get()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MTranslucentWnd::TopVisibleAncestor(c.start), c.expected);
