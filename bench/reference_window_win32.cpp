@@ -1,7 +1,7 @@
 #include "reference_window_win32.h"
 
-#include "common/dpi_win32.h"
-#include "common/window_base_win32.h"
+#include "wingui/dpi_win32.h"
+#include "wingui/window_base_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_store.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/dpi_win32.h"
-#include "common/local_clock_win32.h"
-#include "common/modal_dialog_win32.h"
+#include "wingui/dpi_win32.h"
+#include "wingui/local_clock_win32.h"
+#include "wingui/modal_dialog_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_store.h"
 #include "pane/pane_window_win32.h"

@@ -5,10 +5,10 @@
 
 #include "about/about_texts.h"
 #include "about/sys_info_win32.h"
-#include "common/link_label_win32.h"
+#include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "common/modal_dialog_win32.h"
-#include "common/system_colours_win32.h"
+#include "wingui/modal_dialog_win32.h"
+#include "wingui/system_colours_win32.h"
 #include "resources/resource_ids.h"
 
 namespace worldial {

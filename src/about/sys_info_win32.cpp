@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 #include "winservices/registry_win32.h"
 
 namespace worldial {

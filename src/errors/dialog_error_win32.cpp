@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "common/app_identity.h"
-#include "common/link_label_win32.h"
+#include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "common/modal_dialog_win32.h"
-#include "common/system_error_text_win32.h"
-#include "common/window_text_win32.h"
+#include "wingui/modal_dialog_win32.h"
+#include "wingui/system_error_text_win32.h"
+#include "wingui/window_text_win32.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/app_identity_win32.h"
-#include "common/file_dialog_win32.h"
-#include "common/unique_handle_win32.h"
+#include "wingui/app_identity_win32.h"
+#include "wingui/file_dialog_win32.h"
+#include "wingui/unique_handle_win32.h"
 #include "errors/error_log.h"
 
 namespace worldial {

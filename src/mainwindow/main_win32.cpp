@@ -2,9 +2,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "common/local_clock_win32.h"
-#include "common/user_prompts_win32.h"
-#include "common/window_boundary_win32.h"
+#include "wingui/local_clock_win32.h"
+#include "wingui/user_prompts_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "errors/dialog_error_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/control_table_win32.h"
-#include "common/unique_handle_win32.h"
-#include "common/window_base_win32.h"
+#include "wingui/control_table_win32.h"
+#include "wingui/unique_handle_win32.h"
+#include "wingui/window_base_win32.h"
 #include "mainwindow/form1.h"
 #include "pane/pane_window_win32.h"
 #include "winservices/isubclass_win32.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/app_identity_win32.h"
+#include "wingui/app_identity_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
 #include "winservices/cut_at_null.h"

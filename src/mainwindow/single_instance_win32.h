@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/window_boundary_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "pane/display_control.h"
 
 namespace worldial {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/accessible_name_win32.h"
-#include "common/focus_rect_win32.h"
-#include "common/system_colours_win32.h"
-#include "common/window_text_win32.h"
+#include "wingui/accessible_name_win32.h"
+#include "wingui/focus_rect_win32.h"
+#include "wingui/system_colours_win32.h"
+#include "wingui/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
 #include "pane/pane_field_names.h"
 

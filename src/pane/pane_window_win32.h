@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/control_table_win32.h"
-#include "common/window_base_win32.h"
+#include "wingui/control_table_win32.h"
+#include "wingui/window_base_win32.h"
 #include "pane/display_control.h"
 #include "pane/pane_control_ids.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/modal_dialog_win32.h"
+#include "wingui/modal_dialog_win32.h"
 #include "settings/options_rules.h"
 #include "settings/options_startup_entry_win32.h"
 #include "winservices/translucent_wnd_win32.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "common/app_identity_win32.h"
+#include "wingui/app_identity_win32.h"
 #include "winservices/registry_win32.h"
 
 namespace worldial {

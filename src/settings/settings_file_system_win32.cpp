@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 namespace {

@@ -1,8 +1,8 @@
 #include "winservices/mtimer_win32.h"
 
 #include "common/app_error.h"
-#include "common/app_identity_win32.h"
-#include "common/window_boundary_win32.h"
+#include "wingui/app_identity_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 #include "winservices/cut_at_null.h"
 
 namespace worldial::Registry {

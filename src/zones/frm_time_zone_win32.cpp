@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "common/modal_dialog_win32.h"
-#include "common/window_text_win32.h"
+#include "wingui/modal_dialog_win32.h"
+#include "wingui/window_text_win32.h"
 #include "zones/zone_names.h"
 
 namespace worldial {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "../common/layout_checks.h"
+#include "../wingui/layout_checks.h"
 #include "../errors/dialog_driver.h"
 #include "about/sys_info_win32.h"
-#include "common/dpi_win32.h"
-#include "common/link_label_win32.h"
+#include "wingui/dpi_win32.h"
+#include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 #include "support/scoped_system_colours_win32.h"
 
 namespace worldial {

@@ -11,10 +11,10 @@
 #include <iterator>
 
 #include "support/core_doubles.h"
-#include "../common/layout_checks.h"
-#include "common/dpi_win32.h"
+#include "../wingui/layout_checks.h"
+#include "wingui/dpi_win32.h"
 #include "common/maker_addresses.h"
-#include "common/system_error_text_win32.h"
+#include "wingui/system_error_text_win32.h"
 #include "dialog_driver.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"

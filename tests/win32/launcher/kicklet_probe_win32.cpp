@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "../common/layout_checks.h"
+#include "../wingui/layout_checks.h"
 #include "support/pane_doubles.h"
 
 namespace worldial {

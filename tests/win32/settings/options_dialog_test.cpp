@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "../common/layout_checks.h"
-#include "common/app_identity_win32.h"
-#include "common/dpi_win32.h"
-#include "common/unique_handle_win32.h"
-#include "common/window_boundary_win32.h"
+#include "../wingui/layout_checks.h"
+#include "wingui/app_identity_win32.h"
+#include "wingui/dpi_win32.h"
+#include "wingui/unique_handle_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "settings/options_startup_entry.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 #include "settings/settings_file.h"
 #include "settings/text_codec_win32.h"
 

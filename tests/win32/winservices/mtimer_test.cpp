@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/core_doubles.h"
-#include "common/window_boundary_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "errors/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/service_errors.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/app_error.h"
-#include "common/app_identity_win32.h"
+#include "wingui/app_identity_win32.h"
 
 namespace worldial::test {
 

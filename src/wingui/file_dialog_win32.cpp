@@ -1,6 +1,6 @@
-#include "common/file_dialog_win32.h"
+#include "wingui/file_dialog_win32.h"
 
-#include "common/lazy_library_win32.h"
+#include "wingui/lazy_library_win32.h"
 
 namespace worldial {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "common/control_table_win32.h"
+#include "wingui/control_table_win32.h"
 #include "common/twips.h"
-#include "common/window_base_win32.h"
+#include "wingui/window_base_win32.h"
 
 namespace worldial {
 

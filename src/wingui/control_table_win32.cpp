@@ -1,4 +1,4 @@
-#include "common/control_table_win32.h"
+#include "wingui/control_table_win32.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/dpi_win32.h"
+#include "wingui/dpi_win32.h"
 #include "common/layout_fit.h"
 
 namespace worldial {

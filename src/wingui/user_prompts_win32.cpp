@@ -1,8 +1,8 @@
-#include "common/user_prompts_win32.h"
+#include "wingui/user_prompts_win32.h"
 
 #include <vector>
 
-#include "common/file_dialog_win32.h"
+#include "wingui/file_dialog_win32.h"
 
 namespace worldial {
 namespace {

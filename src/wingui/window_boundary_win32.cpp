@@ -1,4 +1,4 @@
-#include "common/window_boundary_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 #include <new>
 

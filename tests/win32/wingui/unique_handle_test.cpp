@@ -1,4 +1,4 @@
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 #include <gtest/gtest.h>
 

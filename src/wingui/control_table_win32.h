@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/twips.h"
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 

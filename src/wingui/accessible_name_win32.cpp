@@ -1,4 +1,4 @@
-#include "common/accessible_name_win32.h"
+#include "wingui/accessible_name_win32.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/lazy_library_win32.h"
-#include "common/window_boundary_win32.h"
+#include "wingui/lazy_library_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 namespace {

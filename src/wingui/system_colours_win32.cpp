@@ -1,4 +1,4 @@
-#include "common/system_colours_win32.h"
+#include "wingui/system_colours_win32.h"
 
 namespace worldial {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/dpi_win32.h"
+#include "wingui/dpi_win32.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/window_base_win32.h"
+#include "wingui/window_base_win32.h"
 
 namespace worldial {
 

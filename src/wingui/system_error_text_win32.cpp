@@ -1,6 +1,6 @@
-#include "common/system_error_text_win32.h"
+#include "wingui/system_error_text_win32.h"
 
-#include "common/unique_handle_win32.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 

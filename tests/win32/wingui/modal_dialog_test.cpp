@@ -1,4 +1,4 @@
-#include "common/modal_dialog_win32.h"
+#include "wingui/modal_dialog_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../errors/dialog_driver.h"
-#include "common/dpi_win32.h"
+#include "wingui/dpi_win32.h"
 #include "zones/frm_time_zone_win32.h"
 
 namespace worldial {

@@ -1,13 +1,13 @@
-#include "common/link_label_win32.h"
+#include "wingui/link_label_win32.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include "common/focus_rect_win32.h"
-#include "common/lazy_library_win32.h"
-#include "common/system_colours_win32.h"
-#include "common/window_boundary_win32.h"
+#include "wingui/focus_rect_win32.h"
+#include "wingui/lazy_library_win32.h"
+#include "wingui/system_colours_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/app_identity_win32.h"
+#include "wingui/app_identity_win32.h"
 
 #include <windows.h>
 

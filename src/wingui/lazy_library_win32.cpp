@@ -1,4 +1,4 @@
-#include "common/lazy_library_win32.h"
+#include "wingui/lazy_library_win32.h"
 
 namespace worldial {
 

@@ -1,6 +1,6 @@
-#include "common/modal_dialog_win32.h"
+#include "wingui/modal_dialog_win32.h"
 
-#include "common/dpi_win32.h"
+#include "wingui/dpi_win32.h"
 #include "common/layout_fit.h"
 
 namespace worldial {

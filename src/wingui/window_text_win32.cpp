@@ -1,4 +1,4 @@
-#include "common/window_text_win32.h"
+#include "wingui/window_text_win32.h"
 
 namespace worldial {
 

@@ -1,4 +1,4 @@
-#include "common/local_clock_win32.h"
+#include "wingui/local_clock_win32.h"
 
 #include <windows.h>
 

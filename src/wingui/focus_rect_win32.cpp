@@ -1,4 +1,4 @@
-#include "common/focus_rect_win32.h"
+#include "wingui/focus_rect_win32.h"
 
 #include <commctrl.h>
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "common/window_boundary_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 

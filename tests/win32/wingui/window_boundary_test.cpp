@@ -1,4 +1,4 @@
-#include "common/window_boundary_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "support/core_doubles.h"
-#include "common/window_base_win32.h"
+#include "wingui/window_base_win32.h"
 #include "errors/error_reporter.h"
 
 namespace worldial {
