@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Worldial and runs every test: the core's unit tests natively (with sanitizers), a short run
-# of each fuzz target, then the same unit tests, the Win32 tests and the end-to-end tests under Wine
-# on a private Xvfb display.
+# of each fuzz target, then the same unit tests, the Win32 tests and the end-to-end tests under Wine,
+# split across as many Wine desktops (each a prefix, an Xvfb display and a wineserver) as there are cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,10 +23,8 @@ echo "== Windows build"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
-echo "== Tests under Wine"
-read -r display xvfb_pid < <(scripts/xvfb.sh)
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-DISPLAY=$display ctest --preset windows -j "$jobs" || status=1
+echo "== Tests under Wine, on ${WORLDIAL_WINE_DESKTOPS:-$(nproc)} desktops side by side"
+ctest --preset windows -j "$jobs" || status=1
 
 if [ "$status" -eq 0 ]; then
   echo "Worldial tests: all passed"

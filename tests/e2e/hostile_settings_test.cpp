@@ -3,6 +3,7 @@
 // procedure, and leaves every other setting as it was.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -135,7 +136,7 @@ std::vector<HostileValue> HostileValues() {
   };
 }
 
-class HostileSettings : public ::testing::Test {
+class HostileSettings : public ::testing::TestWithParam<HostileValue> {
  protected:
   void SetUp() override {
     runBefore_ = ReadRaw(HKEY_CURRENT_USER, kRunKey, kRunName);
@@ -250,51 +251,58 @@ std::vector<Report> ReportsInOrder(const std::vector<std::optional<Report>>& out
 
 bool Layered(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
-TEST_F(HostileSettings, EveryKeyEndsWithADefaultACapOrTheReport) {
-  for (const HostileValue& value : HostileValues()) {
-    SCOPED_TRACE(value.label);
-
-    // The pane count (one pane after a type mismatch, twelve at most), then the opacity, which is
-    // read only when translucency is on; a report that ends the program leaves the opacity unread.
-    Run({{L"NumPanes", value.stored}, {L"Translucent", Text(L"1")}, {L"Translucency", value.stored}},
-        ReportsInOrder({ReportOf(value.numPanes), ReportOf(value.translucency)}),
-        [&](WorldialProcess& worldial, HWND main) {
-          EXPECT_EQ(worldial.PaneCount(),
-                    std::holds_alternative<int>(value.numPanes) ? std::get<int>(value.numPanes) : 1);
-          BYTE alpha = 0;
-          DWORD flags = 0;
-          if (const int* expected = std::get_if<int>(&value.translucency)) {
-            ASSERT_TRUE(Layered(main) && GetLayeredWindowAttributes(main, nullptr, &alpha, &flags));
-            EXPECT_EQ(alpha, *expected);
-          } else {
-            EXPECT_FALSE(Layered(main));
-          }
-        });
-
-    // Pane texts, the translucency switch, and the two settings only the Options dialog reads.
-    Run({{L"HourStore0", value.stored},
-         {L"MinuteStore0", value.stored},
-         {L"ZoneTitle1", value.stored},
-         {L"Translucent", value.stored},
-         {L"SysStart", value.stored},
-         {L"Run", value.stored}},
-        ReportsInOrder({ReportOf(value.minute), value.translucent}), [&](WorldialProcess& worldial, HWND main) {
-          EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), value.hourBox);
-          if (const auto* box = std::get_if<std::wstring>(&value.minute)) {
-            EXPECT_EQ(worldial.PaneText(0, pane_ids::kMinText), *box);
-          }
-          EXPECT_EQ(worldial.PaneText(1, pane_ids::kZoneTitle), value.title);
-          EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), L"City 0");
+TEST_P(HostileSettings, EveryKeyEndsWithADefaultACapOrTheReport) {
+  const HostileValue& value = GetParam();
+  // The pane count (one pane after a type mismatch, twelve at most), then the opacity, which is
+  // read only when translucency is on; a report that ends the program leaves the opacity unread.
+  Run({{L"NumPanes", value.stored}, {L"Translucent", Text(L"1")}, {L"Translucency", value.stored}},
+      ReportsInOrder({ReportOf(value.numPanes), ReportOf(value.translucency)}),
+      [&](WorldialProcess& worldial, HWND main) {
+        EXPECT_EQ(worldial.PaneCount(),
+                  std::holds_alternative<int>(value.numPanes) ? std::get<int>(value.numPanes) : 1);
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        if (const int* expected = std::get_if<int>(&value.translucency)) {
+          ASSERT_TRUE(Layered(main) && GetLayeredWindowAttributes(main, nullptr, &alpha, &flags));
+          EXPECT_EQ(alpha, *expected);
+        } else {
           EXPECT_FALSE(Layered(main));
-          worldial.Command(IDM_OPTIONS);
-          HWND options = worldial.WaitForDialog(L"Options");
-          ASSERT_TRUE(options);
-          EXPECT_EQ(SendMessageW(GetDlgItem(options, options_ids::kCheck1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-          WorldialProcess::PressButton(options, IDCANCEL);
-          EXPECT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
-        });
-  }
+        }
+      });
+
+  // Pane texts, the translucency switch, and the two settings only the Options dialog reads.
+  Run({{L"HourStore0", value.stored},
+       {L"MinuteStore0", value.stored},
+       {L"ZoneTitle1", value.stored},
+       {L"Translucent", value.stored},
+       {L"SysStart", value.stored},
+       {L"Run", value.stored}},
+      ReportsInOrder({ReportOf(value.minute), value.translucent}), [&](WorldialProcess& worldial, HWND main) {
+        EXPECT_EQ(worldial.PaneText(0, pane_ids::kHrText), value.hourBox);
+        if (const auto* box = std::get_if<std::wstring>(&value.minute)) {
+          EXPECT_EQ(worldial.PaneText(0, pane_ids::kMinText), *box);
+        }
+        EXPECT_EQ(worldial.PaneText(1, pane_ids::kZoneTitle), value.title);
+        EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), L"City 0");
+        EXPECT_FALSE(Layered(main));
+        worldial.Command(IDM_OPTIONS);
+        HWND options = worldial.WaitForDialog(L"Options");
+        ASSERT_TRUE(options);
+        EXPECT_EQ(SendMessageW(GetDlgItem(options, options_ids::kCheck1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        WorldialProcess::PressButton(options, IDCANCEL);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(options); }));
+      });
 }
+
+// One test a value, named by its label, so that the values spread over the desktops.
+INSTANTIATE_TEST_SUITE_P(Values, HostileSettings, ::testing::ValuesIn(HostileValues()),
+                         [](const ::testing::TestParamInfo<HostileValue>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.label)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace worldial::e2e

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Desktops for Windows test programs that run side by side: each one a copy of a single initialised
+# prefix, with an Xvfb display and a persistent wineserver of its own, so that programs on two
+# desktops share no window, focus, screen pixel, registry or file.
+#   init BASE DIR       initialises the prefix BASE once; ends and removes the desktops in DIR
+#   up BASE DIR K       makes desktop K in DIR afresh from BASE and starts its display and server
+#   down DIR K          ends the wineserver and the display of desktop K
+#   run DIR PROGRAM...  runs a Windows program on desktop $WORLDIAL_WINE_DESKTOP of DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+action=$1
+export WINEDEBUG=-all
+
+# Ends what up started on this desktop: its wineserver (with every Windows process of its prefix)
+# and its Xvfb, known by the process id up wrote down and only while that is still an Xvfb.
+stop_desktop() {
+  local desktop=$1 pid
+  if [ -d "$desktop/prefix" ]; then
+    WINEPREFIX="$desktop/prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX="$desktop/prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
+  fi
+  if [ -f "$desktop/xvfb.pid" ]; then
+    pid=$(cat "$desktop/xvfb.pid")
+    if [ "$(basename "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1)")" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
+    rm -f "$desktop/xvfb.pid"
+  fi
+}
+
+case "$action" in
+  init)
+    base=$2 dir=$3
+    "$here/wine-prefix.sh" init "$base"
+    # What an earlier run left, an interrupted one or one with more desktops, ends and goes.
+    for desktop in "$dir"/*/; do
+      [ -d "$desktop" ] || continue
+      stop_desktop "${desktop%/}"
+      rm -rf "$desktop"
+    done
+    ;;
+  up)
+    base=$2 desktop=$3/$4
+    stop_desktop "$desktop"
+    rm -rf "$desktop"
+    mkdir -p "$desktop/prefix"
+    # A copy costs a fraction of a second where initialising costs many. The system's libraries and
+    # programs, most of a prefix's 700 MB, are never written once the prefix is initialised: they
+    # are shared as hard links; everything else, which Wine or a test may change in place, is copied.
+    tar -C "$base" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$desktop/prefix" -xf -
+    cp -al "$base/drive_c/windows/system32" "$desktop/prefix/drive_c/windows/"
+    read -r display pid < <("$here/xvfb.sh")
+    echo "$pid" >"$desktop/xvfb.pid"
+    echo "$display" >"$desktop/display"
+    DISPLAY=$display "$here/wine-prefix.sh" up "$desktop/prefix"
+    ;;
+  down)
+    stop_desktop "$2/$3"
+    ;;
+  run)
+    desktop=$2/${WORLDIAL_WINE_DESKTOP:-0}
+    shift 2
+    if [ ! -f "$desktop/display" ]; then
+      echo "No Wine desktop at $desktop: the test fixture wine_desktop_up_${WORLDIAL_WINE_DESKTOP:-0} makes it" >&2
+      exit 1
+    fi
+    export WINEPREFIX=$desktop/prefix
+    DISPLAY=$(cat "$desktop/display")
+    export DISPLAY
+    exec wine "$@"
+    ;;
+  *)
+    echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | run DIR PROGRAM [ARGUMENTS]" >&2
+    exit 2
+    ;;
+esac
