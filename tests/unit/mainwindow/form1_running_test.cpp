@@ -348,40 +348,28 @@ TEST(Form1Menu, AlwaysOnTopDoesNothingWhileGreyed) {
   EXPECT_TRUE(f.view.topmostChecked);
 }
 
-// The command chosen from the tray's menu runs while the tray still counts as busy: the icon
-// neither opens a second menu nor restores the window behind the dialog the command opened.
-TEST(Form1Tray, CommandChosenFromThePopupRunsWhileTheTrayIsBusy) {
+// Neither the open menu nor the dialog of the command chosen from it lets the icon open a second
+// menu or restore the window behind it: the command runs while the tray still counts as busy.
+TEST(Form1Tray, PopupMenuAndItsCommandIgnoreNotificationsWhileOpen) {
   Loaded f;
   f.form.SystemCommand(SystemCommandKind::Minimize);
-  f.view.popupChoice = MenuCommand::Options;
-  f.view.whileDialogOpen = [&] {
-    f.form.TrayNotification(TrayMouseEvent::DoubleClick);
+  const auto notify = [&] {
     f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
+    f.form.TrayNotification(TrayMouseEvent::DoubleClick);
   };
+  f.view.duringPopup = notify;
+  f.view.whileDialogOpen = notify;
+  f.view.popupChoice = MenuCommand::Options;
   f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
   EXPECT_EQ(f.view.calls.back(), L"options");
   EXPECT_EQ(f.view.popupMenus, 1);
   EXPECT_FALSE(f.view.visible);
-
+  f.view.duringPopup = nullptr;
   f.view.popupChoice = MenuCommand::ShowCheck;
   f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
+  EXPECT_EQ(f.view.popupMenus, 2);
   EXPECT_TRUE(f.view.visible);
   EXPECT_FALSE(f.view.trayIcon);
-}
-
-TEST(Form1Tray, PopupMenuIgnoresNotificationsWhileOpen) {
-  Loaded f;
-  f.form.SystemCommand(SystemCommandKind::Minimize);
-  f.view.duringPopup = [&] {
-    f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
-    f.form.TrayNotification(TrayMouseEvent::DoubleClick);
-  };
-  f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
-  EXPECT_EQ(f.view.popupMenus, 1);
-  EXPECT_FALSE(f.view.visible);
-  f.view.duringPopup = nullptr;
-  f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
-  EXPECT_EQ(f.view.popupMenus, 2);
 }
 
 TEST(Form1Tray, RefusedIconKeepsTheWindowAndShellRestartAddsItAgain) {
