@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ googletest              # native build and unit tests
   clang-14 libclang-rt-14-dev                   # fuzz targets (libFuzzer, sanitizers)
+  lld-14                                        # clang's Windows build, the second compiler
+  clang-format-14                               # the format check
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # Windows build
   wine wine64 fonts-wine                        # running the Windows programs
   xvfb x11-utils imagemagick                    # a display for them, and screenshots

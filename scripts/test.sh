@@ -1,34 +1,45 @@
 #!/usr/bin/env bash
-# Builds Worldial and runs every test: the core's unit tests natively (with sanitizers), a short run
-# of each fuzz target, then the same unit tests, the Win32 tests and the end-to-end tests under Wine,
-# split across as many Wine desktops (each a prefix, an Xvfb display and a wineserver) as there are cores.
+# Builds Worldial and runs every test: the format check, the core's unit tests natively (with
+# sanitizers), a short run of each fuzz target, then the same unit tests, the Win32 tests and the
+# end-to-end tests under Wine, split across as many Wine desktops (each a prefix, an Xvfb display and
+# a wineserver) as there are cores. The Windows sources are also compiled by clang, a second
+# compiler, so that what one compiler alone accepts shows here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs=$(nproc)
 status=0
+# The last line says how it went, also when a build stops the run.
+trap 'code=$?; if [ "$code" -ne 0 ] || [ "$status" -ne 0 ]; then echo "Worldial tests: FAILED"; exit 1; fi
+      echo "Worldial tests: all passed"' EXIT
+phase() { echo "== $* (at ${SECONDS} s)"; }
 
-echo "== Native build and unit tests (ASan, UBSan)"
+phase "Format of the C++ files (.clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror || status=1
+
+phase "Native build (ASan, UBSan)"
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
-ctest --preset native -j "$jobs" || status=1
 
-echo "== Fuzz targets of the core, a short bounded run each (clang, ASan, UBSan)"
+phase "Fuzz targets' build (clang, ASan, UBSan)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz -j "$jobs" || status=1
 
-echo "== Windows build"
+phase "Windows build"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
-echo "== Tests under Wine, on ${WORLDIAL_WINE_DESKTOPS:-$(nproc)} desktops side by side"
-ctest --preset windows -j "$jobs" || status=1
+phase "Windows build by a second compiler (clang), compiled and linked, not run"
+cmake --preset windows-clang >/dev/null
+cmake --build --preset windows-clang -j "$jobs"
 
-if [ "$status" -eq 0 ]; then
-  echo "Worldial tests: all passed"
-else
-  echo "Worldial tests: FAILED"
-fi
-exit "$status"
+phase "Native unit tests"
+ctest --preset native -j "$jobs" || status=1
+
+phase "Fuzz targets of the core, a short bounded run each"
+ctest --preset fuzz -j "$jobs" || status=1
+
+phase "Tests under Wine, on ${WORLDIAL_WINE_DESKTOPS:-$jobs} desktops side by side"
+ctest --preset windows -j "$jobs" || status=1
+phase "Done"

@@ -30,7 +30,7 @@ stop_desktop() {
 
 case "$action" in
   init)
-    base=$2 dir=$3
+    base=$(realpath -m "$2") dir=$3
     "$here/wine-prefix.sh" init "$base"
     # What an earlier run left, an interrupted one or one with more desktops, ends and goes.
     for desktop in "$dir"/*/; do
@@ -40,7 +40,7 @@ case "$action" in
     done
     ;;
   up)
-    base=$2 desktop=$3/$4
+    base=$(realpath -m "$2") desktop=$(realpath -m "$3/$4")
     stop_desktop "$desktop"
     rm -rf "$desktop"
     mkdir -p "$desktop/prefix"
@@ -53,12 +53,13 @@ case "$action" in
     echo "$pid" >"$desktop/xvfb.pid"
     echo "$display" >"$desktop/display"
     DISPLAY=$display "$here/wine-prefix.sh" up "$desktop/prefix"
+    DISPLAY=$display xdpyinfo >/dev/null
     ;;
   down)
     stop_desktop "$2/$3"
     ;;
   run)
-    desktop=$2/${WORLDIAL_WINE_DESKTOP:-0}
+    desktop=$(realpath -m "$2/${WORLDIAL_WINE_DESKTOP:-0}")
     shift 2
     if [ ! -f "$desktop/display" ]; then
       echo "No Wine desktop at $desktop: the test fixture wine_desktop_up_${WORLDIAL_WINE_DESKTOP:-0} makes it" >&2
@@ -67,6 +68,11 @@ case "$action" in
     export WINEPREFIX=$desktop/prefix
     DISPLAY=$(cat "$desktop/display")
     export DISPLAY
+    # Without its display every window of the test would fail for a reason the test cannot tell.
+    if ! xdpyinfo >/dev/null 2>&1; then
+      echo "The display $DISPLAY of the Wine desktop $desktop is gone" >&2
+      exit 1
+    fi
     exec wine "$@"
     ;;
   *)

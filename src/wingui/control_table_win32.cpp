@@ -92,8 +92,8 @@ std::vector<HWND> TwipsLayout::Add(HWND parent, std::span<const ControlSpec> tab
 
 void TwipsLayout::Rescale(HWND parent, int dpi) {
   // The controls keep the old fonts until they are given the new ones.
-  UniqueFont old[std::size(fonts_)];
-  for (std::size_t i = 0; i < std::size(fonts_); ++i) old[i] = std::move(fonts_[i]);
+  decltype(fonts_) old;
+  std::swap(old, fonts_);
   dpi_ = dpi;
   for (const Place& place : places_) {
     PlaceInTwips(place.control, place.rect, dpi_);

@@ -98,7 +98,7 @@ TEST_F(MainWindowDrawing, TextsTakeTheSchemeTextColourOnADarkFace) {
       {"M:", WindowRectOf(worldial.PaneControl(0, pane_ids::kMinLabel))},
   };
   for (const auto& [name, area] : texts) {
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&, area = area] {
       const ScreenPixels pixels(area);
       const RECT all{0, 0, pixels.Width(), pixels.Height()};
       return pixels.CountNear(kFace, all, 8) > 0 && pixels.CountNear(kText, all, 48) >= 5;
