@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/app_error.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_view.h"
 #include "settings/settings_transfer.h"
@@ -111,13 +112,18 @@ class FakeForm1View : public Form1View {
   void OpenHelp() override { Log(L"help"); }
   void OpenUpdatePage() override { Log(L"update page"); }
 
-  void Log(const std::wstring& entry) { calls.push_back(entry); }
+  void Log(const std::wstring& entry) {
+    calls.push_back(entry);
+    if (entry == failingCall) throw AppError(7, L"Worldial", L"Out of memory");
+  }
   // A pane change outside a layout batch would be laid out on its own.
   void NoteLayoutChange() {
     if (layoutHeld == 0) ++unbatchedPaneChanges;
   }
 
   std::vector<std::wstring> calls;
+  // The logged call that fails, as the real window's may (out of memory, say); none when empty.
+  std::wstring failingCall;
   std::wstring title;
   std::wstring localTime;
   bool visible = false;
@@ -141,6 +147,11 @@ class FakeForm1View : public Form1View {
 
 // A Form1 wired to the recording view, the memory store and files, and the scripted stand-ins.
 struct Form1Fixture {
+  Form1Fixture() = default;
+  // A window whose panes are kept under these keys.
+  explicit Form1Fixture(PaneKeyTable keys) : paneKeys(keys) {}
+
+  PaneKeyTable paneKeys = kPaneKeys;
   FakeForm1View view;
   MemorySettingsStore store;
   ScriptedReporter errors;
@@ -154,7 +165,7 @@ struct Form1Fixture {
   FakeZoneCatalogue zoneCatalogue = KnownZones();
   FakeUtcClock utc{{2026, 12, 17, 9, 30, 15}};
   ZoneClock zones{zoneCatalogue, utc};
-  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones}};
+  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones, paneKeys}};
 
   std::vector<std::wstring> Titles() {
     std::vector<std::wstring> titles;
