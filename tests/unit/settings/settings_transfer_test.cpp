@@ -20,6 +20,16 @@ using Journal = test_doubles::CallLog;
 using test_doubles::Form1Fixture;
 using test_doubles::MemorySettingsFileSystem;
 
+// Hour, minute and title of every pane, "|"-separated.
+std::vector<std::wstring> PaneTexts(Form1& form) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < form.PaneCount(); ++i) {
+    const DisplayControl& pane = form.Pane(i);
+    texts.push_back(pane.HrTextProp() + L"|" + pane.MinTextProp() + L"|" + pane.ZoneTitleProp());
+  }
+  return texts;
+}
+
 // The real main window, started with a number of panes of default texts on an empty store.
 struct Window {
   explicit Window(int panes, const MemorySettingsFileSystem& files = {}) {
@@ -36,15 +46,7 @@ struct Window {
     f.form.Pane(index).SetMinTextProp(minute);
     f.form.Pane(index).SetZoneTitleProp(title);
   }
-  // Hour, minute and title of every pane, "|"-separated.
-  std::vector<std::wstring> Texts() {
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < f.form.PaneCount(); ++i) {
-      const DisplayControl& pane = f.form.Pane(i);
-      texts.push_back(pane.HrTextProp() + L"|" + pane.MinTextProp() + L"|" + pane.ZoneTitleProp());
-    }
-    return texts;
-  }
+  std::vector<std::wstring> Texts() { return PaneTexts(f.form); }
   Journal Calls() const {
     Journal calls;
     for (const std::wstring& call : f.view.calls) {
@@ -185,6 +187,39 @@ TEST_F(SettingsTransferTest, ImportStoresEveryPaneKeyAndTheNewCount) {
   EXPECT_EQ(window_->f.files.replacements, 0);
 }
 
+// An import ended after any number of its writes (a kill, a power cut) leaves a store that starts
+// with the old count or with the new one over the file's panes, never the new count over panes the
+// file did not fill.
+TEST_F(SettingsTransferTest, ImportStoresThePaneCountAfterThePanes) {
+  PutFile(
+      "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=3\r\nMinuteStore0=10\r\nMinuteStore1=20\r\n"
+      "MinuteStore2=30\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTotalPanels=3\r\n");
+  const std::vector<std::wstring> imported{L"1|10|A", L"2|20|B", L"3|30|C"};
+  bool whole = false;
+  for (int writes = 0; !whole; ++writes) {
+    Window window(1, window_->f.files);
+    window.f.store.SaveSetting(keys::kNumPanes, L"1");
+    window.f.store.SaveSetting(L"ZoneTitle0", L"Old");
+    window.f.store.changesLeft = writes;
+    window.f.form.ImportSettingsFrom(kPath);
+    whole = window.f.store.changesLeft > 0;
+
+    Form1Fixture restarted;
+    restarted.store = window.f.store;
+    restarted.store.changesLeft.reset();
+    restarted.form.Load(L"");
+    const std::vector<std::wstring> texts = PaneTexts(restarted.form);
+    if (restarted.form.PaneCount() == 3) {
+      EXPECT_EQ(texts, imported) << writes << " writes";
+    } else {
+      EXPECT_EQ(restarted.form.PaneCount(), 1) << writes << " writes";
+    }
+    if (whole) {
+      EXPECT_EQ(texts, imported);
+    }
+  }
+}
+
 TEST_F(SettingsTransferTest, ExportOverALargerFileKeepsItsHigherKeys) {
   std::string twelve = "[Worldial]\r\n";
   for (int i = 0; i < 12; ++i) {
@@ -205,6 +240,18 @@ TEST_F(SettingsTransferTest, ExportOverALargerFileKeepsItsHigherKeys) {
   Reset(12);
   Import();
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"0|0|Zone 1", L"0|0|Zone 2", L"0|0|Zone 3", L"0|0|Zone 4"}));
+}
+
+// A value is read as its first 49 characters, but a minute text loses only what never changes its
+// number: sixty zeros and "30" are 30 minutes, not 0.
+TEST_F(SettingsTransferTest, LongValuesAreCutButAMinuteTextKeepsItsNumber) {
+  const std::string zeros(60, '0');
+  PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=" + zeros + "5\r\nMinuteStore0=" + zeros +
+          "30\r\nZoneTitle0=" + std::string(60, 'x') + "\r\n");
+  Import();
+  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"000|30|" + std::wstring(45, L'x')}));
+  EXPECT_EQ(window_->f.form.Pane(0).MinuteValue(), 30);
+  EXPECT_TRUE(window_->f.errors.reports.empty());
 }
 
 TEST_F(SettingsTransferTest, TitlesBeyondTheCodePageSurviveTheRoundTrip) {
