@@ -77,14 +77,21 @@ std::wstring BoundOffsetText(std::wstring_view text, std::size_t limit) {
   const auto notDigit = std::find_if_not(digits.begin(), digits.end(), IsDigit);
   if (notDigit == digits.end()) return shorter.substr(0, limit);
   // No number: keep what comes before the first character that makes it so (as much as fits), that
-  // character and the one after it, so that it can never become a sign after the last digit.
+  // character, and the next one that is no space, so that neither can become a sign after the last
+  // digit or a space around the number.
   const auto offending = static_cast<std::size_t>(digits.data() - shorter.data() + (notDigit - digits.begin()));
-  std::size_t tail = std::min<std::size_t>(2, shorter.size() - offending);
-  if (tail == 2 && IsHighSurrogate(CodeUnit(shorter[offending + 1])) && offending + 2 < shorter.size() &&
-      IsLowSurrogate(CodeUnit(shorter[offending + 2]))) {
-    tail = 3;  // a character is never cut in half
+  std::wstring bounded = shorter.substr(0, std::min(offending, limit - 3));
+  bounded += shorter[offending];
+  const std::size_t next = shorter.find_first_not_of(L' ', offending + 1);
+  if (next != std::wstring::npos) {
+    bounded += shorter[next];
+    // A character is never cut in half.
+    if (IsHighSurrogate(CodeUnit(shorter[next])) && next + 1 < shorter.size() &&
+        IsLowSurrogate(CodeUnit(shorter[next + 1]))) {
+      bounded += shorter[next + 1];
+    }
   }
-  return shorter.substr(0, std::min(offending, limit - 3)) + shorter.substr(offending, tail);
+  return bounded;
 }
 
 std::optional<double> ParseStoredNumber(std::wstring_view text) {

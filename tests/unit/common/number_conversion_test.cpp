@@ -81,6 +81,8 @@ TEST(BoundOffsetText, ShortensWithoutChangingWhatTheTextReadsAs) {
       {nines + L"-9", L"9999999-9"},  // not a sign after the last digit, which would read as -9999999
       {L"-" + nines + L"-", L"-999999-"},
       {L"5 " + nines, L"5 9"},
+      {L"4" + spaces + L"x", L"4 x"},     // not "4 ", which would read as 4
+      {L"12-" + spaces + L"5", L"12-5"},  // not "12- ", which would read as -12
       {L"1" + emoji + nines, L"1" + emoji},
       {nines + L"-" + emoji, L"9999999-" + emoji},  // a character is never cut in half
   };
