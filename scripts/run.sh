@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+# The programs that dist/ ships and nothing else: the tests are built by scripts/test.sh.
+cmake --build --preset windows -j "$(nproc)" --target Worldial Kicklet
 
 export WINEPREFIX=${WINEPREFIX:-$HOME/.wine-worldial}
 export WINEDEBUG=${WINEDEBUG:--all}
