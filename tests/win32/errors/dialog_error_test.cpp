@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "support/core_doubles.h"
 #include "../wingui/layout_checks.h"
@@ -197,6 +198,61 @@ TEST(DialogError, NoWindowOfTheProgramTakesInputWhileTheDialogIsOpen) {
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_TRUE(IsWindowEnabled(other));
   DestroyWindow(other);
+  DestroyWindow(owner);
+}
+
+// Locale formats that fail while `failing` is set: the report's own log cannot be built.
+class FailingFormats final : public LocaleFormats {
+ public:
+  std::wstring ShortDate(const LocalDateTime& time) const override {
+    if (failing) throw std::bad_alloc();
+    return kFormats.ShortDate(time);
+  }
+  std::wstring LongTime(const LocalDateTime& time) const override { return kFormats.LongTime(time); }
+
+  bool failing = true;
+};
+
+// The text of a message box: its one static control that says something.
+std::wstring MessageBoxText(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[16] = {};
+    GetClassNameW(child, className, 16);
+    if (std::wstring(className) == L"Static" && GetWindowTextLengthW(child) > 0) return WindowText(child);
+  }
+  return {};
+}
+
+// A report that cannot be shown falls back to a plain box with the failure's number and text and
+// answers as Exit would; afterwards the windows take input again and the next report has its dialog.
+TEST(DialogError, AReportThatFailsFallsBackToAPlainBoxAndAnswersAsExit) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  FailingFormats formats;
+  DialogError reporter(kClock, formats);
+  reporter.SetOwner(owner);
+  int32_t choice = -1;
+  std::wstring boxText;
+  ShowAndDrive([&] { choice = reporter.HandleError(13, L"Type mismatch", 0, L"Form1", L"Form1_Load"); },
+               [&] {
+                 HWND box = WaitForWindow(kCaption);
+                 ASSERT_TRUE(box);
+                 EXPECT_FALSE(Control(box, L"Button", L"Save Log..."));  // not the dialog
+                 boxText = MessageBoxText(box);
+                 PostMessageW(box, WM_COMMAND, IDOK, 0);
+               });
+  EXPECT_EQ(choice, kChoiceAbort);
+  EXPECT_NE(boxText.find(L"Error Number: 13\r\nError Description: Type mismatch"), std::wstring::npos) << boxText;
+  EXPECT_TRUE(IsWindowEnabled(owner));
+
+  formats.failing = false;
+  ShowAndDrive([&] { choice = reporter.HandleError(6, L"Overflow"); },
+               [] {
+                 HWND dialog = WaitForWindow(kCaption);
+                 ASSERT_TRUE(dialog);
+                 Click(Control(dialog, L"Button", L"Exit"));
+               });
+  EXPECT_EQ(choice, kChoiceAbort);
   DestroyWindow(owner);
 }
 

@@ -142,9 +142,7 @@ class OptionsDialogTest : public ::testing::Test {
   test_doubles::FakePanes panes{6, journal};
   test_doubles::ScriptedReporter errors;
   // Failures that reach the dialog's procedure go to `errors`, as the program sends them to its error dialog.
-  ScopedBoundaryReport boundary{[this](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-    ReportFailure(errors, failure, module, proc);
-  }};
+  ScopedBoundaryReporter boundary{errors};
 
  private:
   std::optional<std::wstring> savedRunValue_;

@@ -10,7 +10,7 @@
 
 #include "support/core_doubles.h"
 #include "wingui/window_boundary_win32.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
@@ -30,10 +30,7 @@ std::shared_ptr<CTimer> CountingTimer(int& pulses) {
 
 TEST(CTimer, AFailingThatTimeIsReportedAndTheTimerGoesOn) {
   test_doubles::ScriptedReporter errors;
-  const ScopedBoundaryReport boundary(
-      [&errors](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-        ReportFailure(errors, failure, module, proc);
-      });
+  const ScopedBoundaryReporter boundary(errors);
   int pulses = 0;
   auto timer = std::make_shared<CTimer>();
   timer->ThatTime = [&pulses] {
