@@ -277,7 +277,7 @@ TEST(DialogError, ReportWhileOpenIsLeftWithoutASecondDialog) {
       },
       [&] {
         HWND dialog = WaitForWindow(kCaption);
-        ASSERT_TRUE(WaitFor([] { return nestedChoice != -1; }));
+        ASSERT_TRUE(WaitUntil([] { return nestedChoice != -1; }));
         EXPECT_EQ(nestedChoice.load(), kChoiceNone);
         EXPECT_EQ(WindowsCaptioned(kCaption).size(), 1u);
         Click(Control(dialog, L"Button", L"Continue"));
@@ -311,7 +311,7 @@ void ChooseInSaveDialog(const std::wstring& name) {
   ASSERT_TRUE(box);
   SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(save, IDOK)));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(save); }));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save); }));
 }
 
 TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
@@ -338,7 +338,7 @@ TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
                  Click(Control(dialog, L"Button", L"Save Log..."));
                  HWND save = WaitForWindow(L"Save Error Log...");
                  PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                 ASSERT_TRUE(WaitFor([&] { return !IsWindow(save); }));
+                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save); }));
                  EXPECT_TRUE(IsWindowVisible(Control(dialog, L"Button", L"Continue")));
                  Click(Control(dialog, L"Button", L"Exit"));
                });
@@ -382,7 +382,7 @@ TEST(DialogError, UnwritableLogFileIsNamedInAMessageAndTheDialogStaysOpen) {
                  ASSERT_TRUE(text);
                  EXPECT_NE(WindowText(text).find(folder.Path() + L"\\busy.txt"), std::wstring::npos);
                  PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                 ASSERT_TRUE(WaitFor([&] { return !IsWindow(message); }));
+                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(message); }));
                  EXPECT_TRUE(IsWindowVisible(dialog));
                  Click(Control(dialog, L"Button", L"Continue"));
                });

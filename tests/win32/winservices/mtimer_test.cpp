@@ -38,7 +38,7 @@ TEST(CTimer, AFailingThatTimeIsReportedAndTheTimerGoesOn) {
     throw OverflowError();
   };
   timer->SetInterval(20);
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 2; }));
   timer->SetInterval(0);
   EXPECT_EQ(errors.Summaries().front(), L"6 MTimer.TimerCallback");
   EXPECT_EQ(errors.reports.size(), static_cast<size_t>(pulses));
@@ -53,7 +53,7 @@ TEST(CTimer, IntervalStartsRestartsAndStops) {
   EXPECT_EQ(timer->Interval(), 30);
   const int32_t first = timer->SystemTimerId();
   EXPECT_NE(first, 0);
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 2; }));
 
   timer->SetInterval(30);  // the same period: the running system timer keeps its phase
   EXPECT_EQ(timer->SystemTimerId(), first);
@@ -63,8 +63,8 @@ TEST(CTimer, IntervalStartsRestartsAndStops) {
   EXPECT_NE(second, 0);
   std::vector<int32_t> ticking;
   const int before = pulses;
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5),
-                              [&](const MSG& message) { ticking.push_back(static_cast<int32_t>(message.wParam)); }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5),
+                        [&](const MSG& message) { ticking.push_back(static_cast<int32_t>(message.wParam)); }));
   EXPECT_THAT(ticking, testing::AllOf(testing::Not(testing::IsEmpty()), Each(second)));
 
   timer->SetInterval(0);
@@ -96,7 +96,7 @@ TEST(CTimer, KeepsRunningAfterItsOwnerLetsGoUntilStopped) {
   const std::weak_ptr<CTimer> watch = owner;
   owner->SetInterval(10);
   owner.reset();
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 3; }));
   ASSERT_FALSE(watch.expired());
 
   // A new period briefly takes it out of the table, its only owner: it must survive that.
@@ -104,7 +104,7 @@ TEST(CTimer, KeepsRunningAfterItsOwnerLetsGoUntilStopped) {
   ASSERT_FALSE(watch.expired());
   EXPECT_EQ(timer->Interval(), 20);
   const int before = pulses;
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= before + 2; }));
 
   watch.lock()->SetInterval(0);
   EXPECT_TRUE(watch.expired());  // the table held the last reference
@@ -133,7 +133,7 @@ TEST(CTimer, HandlerMayStopATimerThatOnlyTheTableHolds) {
   owner->SetInterval(10);
   owner.reset();
 
-  ASSERT_TRUE(test::PumpUntil([&] { return watch.expired(); }));
+  ASSERT_TRUE(WaitUntil([&] { return watch.expired(); }));
   EXPECT_EQ(pulses, 2);
   EXPECT_FALSE(diedDuringHandler);
 }
@@ -157,7 +157,7 @@ TEST(MTimer, FullTableRefusesATimerAndLeavesNoSystemTimerBehind) {
   // Every timer of the table ticks a few times; a system timer left over from the refusal would
   // tick among them with an identifier the table does not know.
   std::set<int32_t> ticking;
-  ASSERT_TRUE(test::PumpUntil(
+  ASSERT_TRUE(WaitUntil(
       [&] { return std::all_of(pulses.begin(), pulses.end() - 1, [](int count) { return count >= 3; }); },
       std::chrono::seconds(10), [&](const MSG& message) { ticking.insert(static_cast<int32_t>(message.wParam)); }));
   EXPECT_EQ(ticking, runningIds);
