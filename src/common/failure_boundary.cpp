@@ -32,7 +32,8 @@ void FailureBoundary::Failed(const std::exception_ptr& failure) noexcept {
   int32_t choice = kChoiceAbort;
   try {
     const AppError error = AsAppError(failure);
-    choice = reporter_->HandleError(error.Number(), error.Description(), 0, moduleName_, procName_);
+    choice = reporter_->HandleError(error.Number(), error.Description(), 0, std::wstring(moduleName_),
+                                    std::wstring(procName_));
   } catch (...) {
     // The report could not be made, so no choice was: Abort, as the report's Exit would.
   }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/app_error.h"
@@ -21,8 +22,11 @@ namespace worldial {
 
 class FailureBoundary {
  public:
-  static FailureBoundary ReportingTo(ErrorReporter& reporter, std::wstring moduleName, std::wstring procName) {
-    return FailureBoundary(&reporter, std::move(moduleName), std::move(procName));
+  // The names must outlive the boundary; they are copied only when a failure is reported, so that
+  // drawing a boundary around every message costs nothing.
+  static FailureBoundary ReportingTo(ErrorReporter& reporter, std::wstring_view moduleName,
+                                     std::wstring_view procName) {
+    return FailureBoundary(&reporter, moduleName, procName);
   }
   static FailureBoundary EndingSilently() { return FailureBoundary(nullptr, {}, {}); }
 
@@ -45,15 +49,15 @@ class FailureBoundary {
   }
 
  private:
-  FailureBoundary(ErrorReporter* reporter, std::wstring moduleName, std::wstring procName)
-      : reporter_(reporter), moduleName_(std::move(moduleName)), procName_(std::move(procName)) {}
+  FailureBoundary(ErrorReporter* reporter, std::wstring_view moduleName, std::wstring_view procName)
+      : reporter_(reporter), moduleName_(moduleName), procName_(procName) {}
 
   // Follows the policy for the failure in flight; the procedure stays open only after Ignore.
   void Failed(const std::exception_ptr& failure) noexcept;
 
   ErrorReporter* reporter_;  // null: ending silently
-  std::wstring moduleName_;
-  std::wstring procName_;
+  std::wstring_view moduleName_;
+  std::wstring_view procName_;
   bool left_ = false;
 };
 
