@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <string>
+#include <thread>
 
 #include "support/core_doubles.h"
 #include "../wingui/layout_checks.h"
@@ -19,6 +21,7 @@
 #include "dialog_driver.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 namespace {
@@ -416,6 +419,32 @@ TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {
         std::exit(7);
       },
       ::testing::ExitedWithCode(0), "^$");
+}
+
+// The whole way of a failure whose report fails: the boundary hands it to the error dialog, the
+// dialog falls back to the plain box, and after OK the program ends as Exit ends it, not by an
+// unhandled exception.
+TEST(DialogErrorDeathTest, AFailureWhoseReportFailsEndsTheProgramAfterThePlainBox) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FailingFormats formats;
+        DialogError reporter(kClock, formats);
+        const ScopedBoundaryReporter boundary(reporter);
+        std::thread([] {
+          HWND box = WaitForWindow(kCaption);
+          std::string text;  // plain ASCII
+          for (const wchar_t c : MessageBoxText(box)) text += static_cast<char>(c);
+          std::fputs((text + "\n").c_str(), stderr);
+          std::fflush(stderr);
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }).detach();
+        AtBoundary(
+            L"Form1", L"WindowProc", []() -> int { throw OverflowError(); }, [] { return 0; });
+        std::fputs("still running\n", stderr);
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(0), "Error Number: 6\r?\nError Description: Overflow");
 }
 
 }  // namespace
