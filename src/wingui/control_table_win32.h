@@ -18,6 +18,10 @@ enum class ControlFont { Normal, Bold, Link };
 
 UniqueFont CreateDialogFont(int dpi, bool bold = false, bool underline = false);
 
+// The height a drop-down list box is given is that of its dropped list: makes room there for `rows`
+// entries, at the control's present font. Again after every new layout.
+void SizeDroppedList(HWND combo, int rows);
+
 struct ControlSpec {
   const wchar_t* className;
   const wchar_t* text;

@@ -1,9 +1,6 @@
 #include "wingui/local_clock_win32.h"
 
-#include <windows.h>
-
 namespace worldial {
-namespace {
 
 SYSTEMTIME ToSystemTime(const LocalDateTime& time) {
   SYSTEMTIME system{};
@@ -16,12 +13,14 @@ SYSTEMTIME ToSystemTime(const LocalDateTime& time) {
   return system;
 }
 
-}  // namespace
+LocalDateTime FromSystemTime(const SYSTEMTIME& time) {
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
 
 LocalDateTime SystemClock::Now() const {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+  return FromSystemTime(now);
 }
 
 std::wstring UserLocaleFormats::ShortDate(const LocalDateTime& time) const {
