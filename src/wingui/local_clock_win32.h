@@ -20,6 +20,9 @@ class UserLocaleFormats : public LocaleFormats {
  public:
   std::wstring ShortDate(const LocalDateTime& time) const override;
   std::wstring LongTime(const LocalDateTime& time) const override;
+  std::wstring LongDate(const LocalDateTime& time) const override;
+  std::wstring ShortTime(const LocalDateTime& time) const override;
+  std::wstring DayAbbreviation(const LocalDateTime& time) const override;
 };
 
 }  // namespace worldial
