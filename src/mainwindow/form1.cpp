@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "common/app_identity.h"
 #include "common/number_conversion.h"
@@ -169,6 +170,12 @@ void Form1::Tick() {
   for (int i = 0; i < count; ++i) Pane(i).CallUpdate();
 }
 
+void Form1::ShowTimesAgain() {
+  const bool kept = std::exchange(keepTitle_, true);
+  Tick();
+  keepTitle_ = kept;
+}
+
 void Form1::SetPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
   if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
@@ -197,7 +204,9 @@ void Form1::SaveNow() {
   AutoSaveMsgOff();
 }
 
-void Form1::AutoSaveMsgOn() { view_.SetTitle(kUnsavedTitle); }
+void Form1::AutoSaveMsgOn() {
+  if (!keepTitle_) view_.SetTitle(kUnsavedTitle);
+}
 
 void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 

@@ -52,6 +52,9 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void EndSession();
 
   void Tick();
+  // The clock the panes read moved to a planned moment or back: every time is shown again at once.
+  // What that rewrites in a following pane's offset boxes is not the user's edit: the title stays.
+  void ShowTimesAgain();
 
   // PaneSettingsOwner and PaneHost.
   int PaneCount() const override { return static_cast<int>(panes_.size()); }
@@ -106,6 +109,7 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // The local time Label7 was last written from; none before the first tick.
   std::optional<LocalDateTime> shownLocalTime_;
   bool trayBusy_ = false;
+  bool keepTitle_ = false;
   bool trayIconShown_ = false;
   bool unloaded_ = false;
 };

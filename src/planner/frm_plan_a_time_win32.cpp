@@ -19,25 +19,40 @@ constexpr DWORD kTabStop = WS_VISIBLE | WS_TABSTOP;
 constexpr int kHourSteps = 4;         // Page Up and Page Down move the slider by an hour
 constexpr int kSliderTickSteps = 24;  // a tick every six hours
 
+constexpr DWORD kDayBox = kTabStop | BS_AUTOCHECKBOX;
+constexpr DWORD kTimePicker = kTabStop | DTS_TIMEFORMAT;
+
 // In keyboard focus order; each label comes just before the control its access key leads to.
 const ControlSpec kControls[] = {
     {WC_STATICW, L"&Date:", kVisible | SS_LEFT, 0, {120, 165, 855, 255}, kDateLabel},
-    {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_LONGDATEFORMAT, 0, {1020, 120, 3840, 315}, kDate},
+    {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_LONGDATEFORMAT, 0, {1020, 120, 4080, 315}, kDate},
     {WC_STATICW, L"&Time:", kVisible | SS_LEFT, 0, {120, 585, 855, 255}, kTimeLabel},
-    {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_TIMEFORMAT, 0, {1020, 540, 1695, 315}, kTime},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {1020, 540, 1695, 315}, kTime},
     {WC_STATICW, L"&In:", kVisible | SS_LEFT, 0, {120, 1005, 855, 255}, kPlaceLabel},
-    {WC_COMBOBOXW, L"", kTabStop | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {1020, 960, 3840, 315}, kPlace},
+    {WC_COMBOBOXW, L"", kTabStop | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {1020, 960, 4080, 315}, kPlace},
     {WC_STATICW, L"Mo&ve:", kVisible | SS_LEFT, 0, {120, 1425, 855, 255}, kSliderLabel},
     {TRACKBAR_CLASSW,
      L"",
      kTabStop | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS,
      0,
-     {960, 1380, 3960, 420},
+     {960, 1380, 4200, 420},
      kSlider,
      L"Moves the time by quarter hours, up to a day either way"},
-    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 1980, 1575, 375}, kCopy},
-    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2520, 1980, 1095, 375}, kNow},
-    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {3765, 1980, 1095, 375}, kClose},
+    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 1920, 4980, 1080}, kWorkingHoursFrame},
+    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2265, 600, 255}, kWorkFromLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2220, 1500, 315}, kWorkFrom},
+    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2265, 450, 255}, kWorkToLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2220, 1500, 315}, kWorkTo},
+    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 2625, 660, 255}, kMonday},
+    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 2625, 660, 255}, kMonday + 1},
+    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 2625, 660, 255}, kMonday + 2},
+    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 2625, 660, 255}, kMonday + 3},
+    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 2625, 660, 255}, kMonday + 4},
+    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 2625, 660, 255}, kMonday + 5},
+    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 2625, 660, 255}, kMonday + 6},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3120, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3120, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3120, 1095, 375}, kClose},
 };
 
 constexpr int kPlaceListRows = 13;  // the local time and twelve panes
@@ -57,8 +72,8 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
   DialogFrame Frame() const override {
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-            .clientWidthTwips = 4980,
-            .clientHeightTwips = 2475,
+            .clientWidthTwips = 5220,
+            .clientHeightTwips = 3615,
             .placement = DialogPlacement::BesideOwner};
   }
 
@@ -70,6 +85,8 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     SetAccessibleName(Item(kDate), L"Date");
     SetAccessibleName(Item(kTime), L"Time");
     SetAccessibleName(Item(kSlider), L"Move the time by quarter hours");
+    SetAccessibleName(Item(kWorkFrom), L"Working hours from");
+    SetAccessibleName(Item(kWorkTo), L"Working hours to");
     Guard(L"Form_Load", [&] { rules_.Open(); });
     return true;
   }
@@ -96,6 +113,10 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
       case IDOK:  // Enter, with no default button: nothing to confirm
         return true;
       default:
+        if (id >= kMonday && id < kMonday + 7 && notifyCode == BN_CLICKED) {
+          Guard(L"WorkDay_Click", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
+          return true;
+        }
         return false;
     }
   }
@@ -104,7 +125,11 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     if (message == WM_NOTIFY) {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
       if (header.code == DTN_DATETIMECHANGE && !showing_) {
-        Guard(L"Picker_Change", [&] { rules_.WallTimeSet(PickedWallTime()); });
+        const auto id = static_cast<int>(header.idFrom);
+        if (id == kDate || id == kTime) Guard(L"Picker_Change", [&] { rules_.WallTimeSet(PickedWallTime()); });
+        if (id == kWorkFrom || id == kWorkTo) {
+          Guard(L"WorkHours_Change", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
+        }
       }
       handled = true;
       return 0;
@@ -131,7 +156,6 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
 
   void ShowWallTime(const LocalDateTime& wallTime) override {
     SYSTEMTIME shown = ToSystemTime(wallTime);
-    shown.wDayOfWeek = static_cast<WORD>(DayOfWeek(wallTime.year, wallTime.month, wallTime.day));
     shown.wSecond = 0;
     const bool wasShowing = std::exchange(showing_, true);
     for (const int picker : {kDate, kTime}) {
@@ -155,11 +179,12 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     return picked;
   }
 
-  // The time picker shows hours and minutes in the user's short time format.
+  // The time pickers show hours and minutes in the user's short time format.
   void SetUpPickers() {
     wchar_t format[80] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTTIME, format, 80) > 0) {
-      SendMessageW(Item(kTime), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTTIME, format, 80) <= 0) return;
+    for (const int picker : {kTime, kWorkFrom, kWorkTo}) {
+      SendMessageW(Item(picker), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
     }
   }
 

@@ -21,8 +21,14 @@ inline constexpr int kPlaceLabel = 105;
 inline constexpr int kPlace = 106;
 inline constexpr int kSliderLabel = 107;
 inline constexpr int kSlider = 108;
-inline constexpr int kCopy = 109;
-inline constexpr int kNow = 110;
+inline constexpr int kWorkingHoursFrame = 109;
+inline constexpr int kWorkFromLabel = 110;
+inline constexpr int kWorkFrom = 111;
+inline constexpr int kWorkToLabel = 112;
+inline constexpr int kWorkTo = 113;
+inline constexpr int kMonday = 114;  // the working days' boxes, Monday to Sunday: 114..120
+inline constexpr int kCopy = 121;
+inline constexpr int kNow = 122;
 // IDCANCEL, so that Escape and the close box press it.
 inline constexpr int kClose = IDCANCEL;
 }  // namespace plan_a_time_ids

@@ -7,8 +7,10 @@ namespace worldial {
 UtcInstant AddMinutes(const UtcInstant& at, int64_t minutes) { return {AddMinutes(at.time, minutes)}; }
 
 void PlanATimeRules::Open() {
+  open_ = true;
   place_ = 0;
   view_.ShowPlaces(host_.PlaceNames(), place_);
+  view_.ShowWorkingHours(host_.CurrentWorkingHours());
   Now();
 }
 
@@ -48,10 +50,13 @@ void PlanATimeRules::PlaceChosen(int place) {
   view_.ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
 }
 
+void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) { host_.SetWorkingHours(hours); }
+
 void PlanATimeRules::Close() {
-  if (!planned_) return;
+  if (!open_) return;
+  open_ = false;
   planned_.reset();
-  host_.ShowMoment(planned_);
+  host_.EndPlanning();
 }
 
 void PlanATimeRules::PanesChanged() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/local_date_time.h"
+#include "planner/working_hours.h"
 #include "zones/time_zone_rule.h"
 
 namespace worldial {
@@ -23,8 +24,14 @@ class PlanningHost {
   virtual LocalDateTime WallTimeAt(int place, const UtcInstant& at) const = 0;
   // The instant at which the place's clocks show that wall-clock time.
   virtual UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const = 0;
-  // The panes and the local time show the instant instead of now; nothing = now again.
+  // While the planner is open: the panes and the local time show the instant instead of now, or
+  // now again (nothing), with their working-hours marks.
   virtual void ShowMoment(const std::optional<UtcInstant>& planned) = 0;
+  // The planner closed: now again, without the marks.
+  virtual void EndPlanning() = 0;
+  // The working hours in effect, and the user's new ones.
+  virtual WorkingHours CurrentWorkingHours() const = 0;
+  virtual void SetWorkingHours(const WorkingHours& hours) = 0;
 };
 
 // The planner's controls as the rules see them. Setters only change the controls: they raise no
@@ -35,6 +42,7 @@ class PlanATimeView {
   virtual void ShowPlaces(const std::vector<std::wstring>& names, int selected) = 0;  // the "in" list
   virtual void ShowWallTime(const LocalDateTime& wallTime) = 0;  // the date and time pickers, to the minute
   virtual void SetSliderSteps(int quarterHours) = 0;
+  virtual void ShowWorkingHours(const WorkingHours& hours) = 0;
 };
 
 class PlanATimeRules {
@@ -53,9 +61,12 @@ class PlanATimeRules {
   void SliderMoved(int quarterHours);
   // The user chose another place for the pickers: they show the same moment there.
   void PlaceChosen(int place);
+  // The user changed the working hours' times or days.
+  void WorkingHoursSet(const WorkingHours& hours);
   // "Now": everything back to now, the window stays open.
   void Now();
   // The window closes (Close, Escape, the close box, the main window going): everything back to now.
+  // Once, however many ways it closes.
   void Close();
   // The panes changed (a title, a zone, the count): the place list is made again.
   void PanesChanged();
@@ -75,6 +86,7 @@ class PlanATimeRules {
   int steps_ = 0;
   int place_ = 0;
   std::optional<UtcInstant> planned_;
+  bool open_ = false;
 };
 
 // The instant moved by a number of minutes.

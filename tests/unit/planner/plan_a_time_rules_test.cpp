@@ -24,6 +24,9 @@ class FakeHost : public PlanningHost {
     return WallTimeAt(place, after) == wallTime ? after : before;
   }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
+  void EndPlanning() override { ++ends; }
+  WorkingHours CurrentWorkingHours() const override { return hours; }
+  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
 
   static int64_t OffsetMinutes(int place, const UtcInstant& at) {
     if (place == 1) return 9 * 60;
@@ -34,6 +37,8 @@ class FakeHost : public PlanningHost {
   UtcInstant now{{2026, 3, 28, 22, 7, 42}};
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
   std::vector<std::optional<UtcInstant>> shown;
+  int ends = 0;
+  WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
 };
 
 class FakeView : public PlanATimeView {
@@ -44,11 +49,13 @@ class FakeView : public PlanATimeView {
   }
   void ShowWallTime(const LocalDateTime& shownWallTime) override { wallTime = shownWallTime; }
   void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
+  void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
 
   std::vector<std::wstring> names;
   int selected = -1;
   LocalDateTime wallTime;
   int steps = -1;
+  WorkingHours hours;
 };
 
 struct PlanATimeRulesTest : testing::Test {
@@ -63,6 +70,7 @@ TEST_F(PlanATimeRulesTest, OpensAtTheLocalMinuteNowWhileThePanesGoOnShowingNow) 
   EXPECT_EQ(view.selected, 0);
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 28, 23, 7, 0}));
   EXPECT_EQ(view.steps, 0);
+  EXPECT_EQ(view.hours, host.hours);
   EXPECT_FALSE(rules.Planned());
   EXPECT_EQ(host.shown, (std::vector<std::optional<UtcInstant>>{std::nullopt}));
 }
@@ -130,14 +138,12 @@ TEST_F(PlanATimeRulesTest, NowAndClosingBringBackNow) {
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 0, 59, 0}));
 
   rules.SliderMoved(1);
-  const std::size_t shownBefore = host.shown.size();
   rules.Close();
   EXPECT_FALSE(rules.Planned());
-  ASSERT_EQ(host.shown.size(), shownBefore + 1);
-  EXPECT_EQ(host.shown.back(), std::nullopt);
-  // Closed while showing now: nothing to bring back.
+  EXPECT_EQ(host.ends, 1);
+  // Closed twice (the Close button, then the window going): planning ends once.
   rules.Close();
-  EXPECT_EQ(host.shown.size(), shownBefore + 1);
+  EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(PlanATimeRulesTest, APaneThatGoesTakesItsPlaceInTheListWithIt) {

@@ -28,10 +28,14 @@ class FakeHost : public PlanningHost {
     return {AddMinutes(wallTime, -Offset(place))};
   }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
+  void EndPlanning() override { shown.push_back(std::nullopt); }
+  WorkingHours CurrentWorkingHours() const override { return hours; }
+  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
   int64_t Offset(int place) const { return names[static_cast<std::size_t>(place)] == L"Tokyo" ? 540 : 60; }
 
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
   std::vector<std::optional<UtcInstant>> shown;
+  WorkingHours hours;
 };
 
 // A visible top-level window to own the planner, where the main window with two columns would be.
@@ -198,16 +202,18 @@ TEST_F(PlanATimeWindowTest, ShowsTheLocalMinuteNowAndThePlacesAndOpensOnlyOnce) 
 TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   HWND window = Open();
   std::vector<int> visited;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 17; ++i) {
     visited.push_back(GetDlgCtrlID(GetFocus()));
     PressKey(window, VK_TAB);
   }
-  EXPECT_EQ(visited, (std::vector<int>{kDate, kTime, kPlace, kSlider, kCopy, kNow, kClose, kDate}));
+  EXPECT_EQ(visited,
+            (std::vector<int>{kDate, kTime, kPlace, kSlider, kWorkFrom, kWorkTo, kMonday, kMonday + 1, kMonday + 2,
+                              kMonday + 3, kMonday + 4, kMonday + 5, kMonday + 6, kCopy, kNow, kClose, kDate}));
 
   const struct {
     WPARAM key;
     int control;
-  } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'D', kDate}};
+  } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'F', kWorkFrom}, {'O', kWorkTo}, {'D', kDate}};
   for (const auto& access : accessKeys) {
     PressKey(window, access.key, true);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), access.control) << static_cast<char>(access.key);
@@ -218,6 +224,8 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kDate)), L"Date");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kTime)), L"Time");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kSlider)), L"Move the time by quarter hours");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkFrom)), L"Working hours from");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkTo)), L"Working hours to");
   planner.Close();
 }
 
@@ -266,6 +274,30 @@ TEST_F(PlanATimeWindowTest, ADateAndTimeSetInAPaneArePlannedThereAndNowGoesBack)
   DestroyWindow(owner.Handle());
   EXPECT_FALSE(planner.Handle());
   EXPECT_EQ(host.shown.back(), std::nullopt);
+}
+
+TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
+  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {true, true, true, true, true, false, false}};
+  HWND window = Open();
+  const SYSTEMTIME from = PickerTime(GetDlgItem(window, kWorkFrom));
+  EXPECT_EQ(from.wHour * 60 + from.wMinute, 8 * 60 + 30);
+  std::vector<bool> checked;
+  for (int i = 0; i < 7; ++i) checked.push_back(IsDlgButtonChecked(window, kMonday + i) == BST_CHECKED);
+  EXPECT_EQ(checked, (std::vector<bool>{true, true, true, true, false, false, true}));  // Monday first
+
+  // Alt+R: Friday's box, by its access key.
+  PressKey(window, 'R', true);
+  EXPECT_TRUE(host.hours.days[5]);
+  // The user sets the end to 18:15 on its picker, which tells its parent as it does.
+  HWND to = GetDlgItem(window, kWorkTo);
+  SYSTEMTIME set = PickerTime(to);
+  set.wHour = 18;
+  set.wMinute = 15;
+  SendMessageW(to, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&set));
+  NMDATETIMECHANGE change{{to, static_cast<UINT_PTR>(kWorkTo), DTN_DATETIMECHANGE}, GDT_VALID, set};
+  SendMessageW(window, WM_NOTIFY, kWorkTo, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));
+  planner.Close();
 }
 
 }  // namespace
