@@ -166,6 +166,38 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
 
   void SetSliderSteps(int quarterHours) override { SendMessageW(Item(kSlider), TBM_SETPOS, TRUE, quarterHours); }
 
+  void ShowWorkingHours(const WorkingHours& hours) override {
+    const bool wasShowing = std::exchange(showing_, true);
+    ShowMinuteOfDay(kWorkFrom, hours.startMinute);
+    ShowMinuteOfDay(kWorkTo, hours.endMinute);
+    showing_ = wasShowing;
+    for (int i = 0; i < 7; ++i) {
+      // The boxes run Monday to Sunday; the days count from Sunday.
+      SendMessageW(Item(kMonday + i), BM_SETCHECK, hours.days[(i + 1) % 7] ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+  }
+
+  WorkingHours ShownWorkingHours() const {
+    WorkingHours hours;
+    hours.startMinute = PickedMinuteOfDay(kWorkFrom);
+    hours.endMinute = PickedMinuteOfDay(kWorkTo);
+    for (int i = 0; i < 7; ++i) {
+      hours.days[(i + 1) % 7] = SendMessageW(Item(kMonday + i), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    return hours;
+  }
+
+  void ShowMinuteOfDay(int picker, int minuteOfDay) {
+    SYSTEMTIME time = ToSystemTime({2026, 1, 1, minuteOfDay / 60, minuteOfDay % 60, 0});
+    SendMessageW(Item(picker), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+  }
+
+  int PickedMinuteOfDay(int picker) const {
+    SYSTEMTIME time{};
+    SendMessageW(Item(picker), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+    return time.wHour * 60 + time.wMinute;
+  }
+
   // The date of the date picker at the time of the time picker.
   LocalDateTime PickedWallTime() const {
     SYSTEMTIME date{};

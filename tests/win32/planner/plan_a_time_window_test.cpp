@@ -159,12 +159,18 @@ TEST_F(PlanATimeWindowTest, OpensBesideItsOwnerInsideTheWorkAreaAndLaysItselfOut
   GetWindowTextW(window, caption, 64);
   EXPECT_STREQ(caption, L"Plan a Time");
 
-  for (const int dpi : {96, 144, 192}) {
-    RECT suggested{20, 30, 20 + TwipsToPixels(5200, dpi), 30 + TwipsToPixels(3000, dpi)};
+  int shownDpi = WindowDpi(window);
+  for (const int dpi : {144, 192, 96}) {
+    // What the system suggests: the window scaled to the new DPI.
+    RECT now{};
+    GetWindowRect(window, &now);
+    RECT suggested{20, 30, 20 + MulDiv(now.right - now.left, dpi, shownDpi),
+                   30 + MulDiv(now.bottom - now.top, dpi, shownDpi)};
+    shownDpi = dpi;
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    const auto faults = layout_test::LayoutFaults(window, dpi);
-    EXPECT_TRUE(faults.empty()) << dpi << ": "
-                                << (faults.empty() ? "" : std::string(faults[0].begin(), faults[0].end()));
+    for (const std::wstring& fault : layout_test::LayoutFaults(window, dpi)) {
+      ADD_FAILURE() << dpi << ": " << std::string(fault.begin(), fault.end());
+    }
     // The longest date of the year fits its picker, which would otherwise cut it off.
     HWND date = GetDlgItem(window, kDate);
     const RECT placed = RectIn(date, window);
