@@ -209,6 +209,11 @@ void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
 
 void Form1::Command(MenuCommand command) {
+  // What is stored or written takes the panes as they show now, never a planned moment.
+  if (command == MenuCommand::Options || command == MenuCommand::SaveNow || command == MenuCommand::Import ||
+      command == MenuCommand::Export || command == MenuCommand::ResetSettings) {
+    view_.ClosePlanner();
+  }
   switch (command) {
     case MenuCommand::Options:
       return view_.ShowOptions();
@@ -233,6 +238,10 @@ void Form1::Command(MenuCommand command) {
       return ResetSettings();
     case MenuCommand::About:
       return view_.ShowAbout();
+    case MenuCommand::PlanATime:
+      return view_.ShowPlanner();
+    case MenuCommand::CopyAllTimes:
+      return view_.CopyAllTimes();
   }
 }
 

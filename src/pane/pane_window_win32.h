@@ -17,7 +17,7 @@
 namespace worldial {
 
 // The commands of a pane's own menu.
-enum class PaneMenuChoice { TimeZone, FixedOffset };
+enum class PaneMenuChoice { TimeZone, FixedOffset, PlanATime, CopyAllTimes };
 
 class PaneWindow final : public WindowBase, public PaneObserver {
  public:

@@ -93,6 +93,9 @@ class FakeForm1View : public Form1View {
   void ShowOptions() override { Dialog(L"options"); }
   void OpenHelp() override { Log(L"help"); }
   void OpenUpdatePage() override { Log(L"update page"); }
+  void ShowPlanner() override { Log(L"planner"); }
+  void ClosePlanner() override { Log(L"close planner"); }
+  void CopyAllTimes() override { Log(L"copy times"); }
 
   void Log(const std::wstring& entry) { calls.push_back(entry); }
   void Dialog(const std::wstring& entry) {
