@@ -12,6 +12,23 @@
 namespace worldial {
 namespace {
 
+// The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
+// off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
+// Empty for other controls.
+std::wstring LabelText(const ControlSpec& entry) {
+  if (_wcsicmp(entry.className, WC_STATICW) != 0 || (entry.style & SS_TYPEMASK) != SS_LEFT || !entry.text) return {};
+  const std::wstring_view text = entry.text;
+  if (entry.style & SS_NOPREFIX) return std::wstring(text);
+  std::wstring shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+}  // namespace
+
 HWND CreateToolTipWindow(HWND parent) {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
   InitCommonControlsEx(&classes);
@@ -29,23 +46,6 @@ void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
   tool.lpszText = const_cast<wchar_t*>(text);
   SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
-
-// The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
-// off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
-// Empty for other controls.
-std::wstring LabelText(const ControlSpec& entry) {
-  if (_wcsicmp(entry.className, WC_STATICW) != 0 || (entry.style & SS_TYPEMASK) != SS_LEFT || !entry.text) return {};
-  const std::wstring_view text = entry.text;
-  if (entry.style & SS_NOPREFIX) return std::wstring(text);
-  std::wstring shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'&' && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
-}  // namespace
 
 UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
   const int height = -static_cast<int>(std::lround(8.25 * dpi / 72.0));
