@@ -1,9 +1,11 @@
 // The "Plan a Time" window end to end. These tests run with the clock moved (see CMakeLists.txt):
 // the program starts on Saturday 24 October 2026 at 12:00 UTC, in UTC, thirteen hours before
 // Central Europe leaves summer time (25 October, 01:00 UTC).
+#include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +79,11 @@ class Planner : public ::testing::Test {
  protected:
   // Mumbai at a fixed 5:30 ahead of the local time, Berlin by its zone.
   void SetUp() override {
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    if (utc.wYear != 2026 || utc.wMonth != 10 || utc.wDay != 24) {
+      GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_planner";
+    }
     ClearSettings();
     WriteSetting(L"NumPanes", L"2");
     WriteSetting(L"ZoneTitle0", L"Mumbai");
@@ -120,6 +127,14 @@ class Planner : public ::testing::Test {
                       L":" + worldial.PaneText(i, pane_ids::kMinText));
     }
     return texts;
+  }
+
+  // The working-hours mark of the pane's marks line, which shows it first; "" while it shows none.
+  static std::wstring Marks(WorldialProcess& worldial, int pane) {
+    HWND line = worldial.PaneControl(pane, pane_ids::kMarks);
+    if (!line) return L"";
+    const std::wstring text = WindowText(line);
+    return text.substr(0, text.find(L"  "));
   }
 
   // Whether every label shows now again, within a second either way.
@@ -185,6 +200,58 @@ TEST_F(Planner, ShowsThePlannedMomentOnEveryLabelAcrossAChangeAndNowCloseAndEsca
   PostMessageW(worldial.Main(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(worldial.WaitForExit());
   EXPECT_EQ(StoredSettings(), stored);
+}
+
+TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
+  const auto stored = StoredSettings();
+  ClearClipboard();
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  EXPECT_EQ(Marks(worldial, 0), L"");
+  HWND planner = OpenFromPaneMenu(worldial, 0);
+  ASSERT_TRUE(planner);
+  // Saturday: nobody works.
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours" && Marks(worldial, 1) == L"Off hours"; }));
+  // Friday 23 October at 12:00 UTC: Mumbai's 17:30 is after work, Berlin's 14:00 within it.
+  Slide(planner, -96);
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours" && Marks(worldial, 1) == L"Working hours"; }));
+  EXPECT_FALSE(ReadSetting(L"WorkingHours"));
+
+  // Friday is no working day any more: the one new key holds the change, and Berlin is off too.
+  PostMessageW(GetDlgItem(planner, kMonday + 4), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return ReadSetting(L"WorkingHours") == L"09:00-17:00 1234"; }));
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 1) == L"Off hours"; }));
+
+  // The planned times, as Unicode text.
+  WorldialProcess::PressButton(planner, kCopy);
+  const std::wstring planned = CopiedLine(L"Local System Time", At(2026, 10, 23, 12, 0), L"UTC+00:00") +
+                               CopiedLine(L"Mumbai", At(2026, 10, 23, 17, 30), L"UTC+05:30") +
+                               CopiedLine(L"Berlin", At(2026, 10, 23, 14, 0), L"UTC+02:00");
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == planned; })) << ClipboardText();
+
+  // Closed, the planner takes the marks with it; Ctrl+Shift+C copies the times of now.
+  WorldialProcess::PressButton(planner, kClose);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
+  // (Berlin's line keeps its notice of the change of its clocks.)
+  const auto hasWorkMark = [&](int pane) { return Marks(worldial, pane).find(L"hours") != std::wstring::npos; };
+  EXPECT_TRUE(WaitUntil([&] { return !hasWorkMark(0) && !hasWorkMark(1); }));
+  ClearClipboard();
+  ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  wchar_t day[32] = {};
+  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &now, L"ddd", day, 32, nullptr);
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::wstring text = ClipboardText();
+    return text.starts_with(L"Local System Time: " + std::wstring(day) + L" " + ShortDate(now) + L" ") &&
+           text.find(L"\r\nMumbai: ") != std::wstring::npos && text.ends_with(L"(UTC+02:00)\r\n");
+  })) << ClipboardText();
+
+  PostMessageW(worldial.Main(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(worldial.WaitForExit());
+  auto expected = stored;
+  expected[L"WorkingHours"] = L"09:00-17:00 1234";
+  EXPECT_EQ(StoredSettings(), expected);
 }
 
 }  // namespace
