@@ -20,29 +20,16 @@ class RecordingDisplay : public PlanningDisplay {
   Form1& form_;
 };
 
-// The main window's rules as the program wires them: the panes, the local label and the zones read
-// the planned clock. The user is in Central Europe on a Saturday in October, summer time still.
-struct PanePlanningTest : testing::Test {
-  FakeForm1View view;
-  MemorySettingsStore store;
-  ScriptedReporter errors;
-  ScriptedPrompts prompts;
-  FakeClock clock{{2026, 10, 24, 12, 0, 0}};
-  FakeFormats formats;
-  MemorySettingsFileSystem files;
-  Latin1TextCodec codec;
-  SettingsTransfer transfer{store, prompts, files, codec};
-  FakeZoneCatalogue zoneCatalogue = KnownZones();
-  FakeUtcClock utc{{2026, 10, 24, 10, 0, 0}};
-  PlannedClock shown{clock, utc};
-  ZoneClock zones{zoneCatalogue, shown};
-  Form1 form{view, Form1Services{store, errors, prompts, shown, formats, transfer, zones}};
+// The user is in Central Europe on a Saturday in October, summer time still.
+struct PanePlanningTest : testing::Test, Form1Fixture {
   ZoneRuleBook rules{zoneCatalogue};
   RecordingDisplay display{form};
   PanePlanning planning{{form, rules, shown, store, formats}, display};
 
   // Mumbai as a fixed 5:30 ahead, Tokyo and New York by their zones.
   void SetUp() override {
+    clock.now = {2026, 10, 24, 12, 0, 0};
+    utc.now = {{2026, 10, 24, 10, 0, 0}};
     store.SaveSetting(L"NumPanes", L"3");
     for (const auto& [i, title, hour, minute, zone] : {std::tuple{0, L"Mumbai", L"5", L"30", L""},
                                                        {1, L"Tokyo", L"0", L"0", L"Tokyo Standard Time"},

@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
+#include "../wingui/owner_window.h"
 #include "wingui/dpi_win32.h"
 
 namespace worldial {
 namespace {
+
+using layout_test::OwnerWindow;
+
+using accessibility_test::AccessibleName;
 
 using namespace plan_a_time_ids;
 
@@ -36,21 +42,6 @@ class FakeHost : public PlanningHost {
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
   std::vector<std::optional<UtcInstant>> shown;
   WorkingHours hours;
-};
-
-// A visible top-level window to own the planner, where the main window with two columns would be.
-class OwnerWindow {
- public:
-  explicit OwnerWindow(POINT corner)
-      : window_(CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, corner.x, corner.y,
-                                320, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
-  ~OwnerWindow() { DestroyWindow(window_); }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
-  HWND Handle() const { return window_; }
-
- private:
-  HWND window_;
 };
 
 // Runs the thread's queued messages as the program's message loop does, the planner's through the
@@ -87,23 +78,16 @@ RECT WorkArea() {
   return work;
 }
 
-std::wstring AccessibleName(HWND window) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object))) ||
-      !object) {
-    return L"(no object)";
-  }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  const HRESULT result = object->get_accName(self, &name);
-  std::wstring text = result == S_OK && name ? std::wstring(name, SysStringLen(name)) : L"(no name)";
-  SysFreeString(name);
-  object->Release();
-  return text;
+// The user sets the picker to the time of day, and the picker tells its parent as it does.
+void SetPickerAsUser(HWND window, int picker, WORD hour, WORD minute) {
+  HWND control = GetDlgItem(window, picker);
+  SYSTEMTIME set{};
+  SendMessageW(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&set));
+  set.wHour = hour;
+  set.wMinute = minute;
+  SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&set));
+  NMDATETIMECHANGE change{{control, static_cast<UINT_PTR>(picker), DTN_DATETIMECHANGE}, GDT_VALID, set};
+  SendMessageW(window, WM_NOTIFY, static_cast<WPARAM>(picker), reinterpret_cast<LPARAM>(&change));
 }
 
 SYSTEMTIME PickerTime(HWND picker) {
@@ -135,7 +119,7 @@ int LongestLongDateWidth(HWND picker) {
 struct PlanATimeWindowTest : testing::Test {
   FakeHost host;
   int copies = 0;
-  OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}};
+  OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
   PlanATimeWindow planner{host, [this] { ++copies; }};
 
   HWND Open() {
@@ -260,14 +244,7 @@ TEST_F(PlanATimeWindowTest, ADateAndTimeSetInAPaneArePlannedThereAndNowGoesBack)
   SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPlace, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
   EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 18);  // the same minute in Tokyo
 
-  // The user sets 15:00 on the time picker, which tells its parent as it does.
-  HWND time = GetDlgItem(window, kTime);
-  SYSTEMTIME set = PickerTime(time);
-  set.wHour = 15;
-  set.wMinute = 0;
-  SendMessageW(time, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&set));
-  NMDATETIMECHANGE change{{time, static_cast<UINT_PTR>(kTime), DTN_DATETIMECHANGE}, GDT_VALID, set};
-  SendMessageW(window, WM_NOTIFY, kTime, reinterpret_cast<LPARAM>(&change));
+  SetPickerAsUser(window, kTime, 15, 0);
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 6, 0, 0}}));
 
   SendMessageW(window, WM_COMMAND, kNow, reinterpret_cast<LPARAM>(GetDlgItem(window, kNow)));
@@ -294,14 +271,7 @@ TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
   // Alt+R: Friday's box, by its access key.
   PressKey(window, 'R', true);
   EXPECT_TRUE(host.hours.days[5]);
-  // The user sets the end to 18:15 on its picker, which tells its parent as it does.
-  HWND to = GetDlgItem(window, kWorkTo);
-  SYSTEMTIME set = PickerTime(to);
-  set.wHour = 18;
-  set.wMinute = 15;
-  SendMessageW(to, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&set));
-  NMDATETIMECHANGE change{{to, static_cast<UINT_PTR>(kWorkTo), DTN_DATETIMECHANGE}, GDT_VALID, set};
-  SendMessageW(window, WM_NOTIFY, kWorkTo, reinterpret_cast<LPARAM>(&change));
+  SetPickerAsUser(window, kWorkTo, 18, 15);
   EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));
   planner.Close();
 }
