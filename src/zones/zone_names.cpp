@@ -35,6 +35,23 @@ std::wstring CityPart(const std::wstring& displayName) {
   return Trimmed(name.substr(close + 1));
 }
 
+std::vector<TimeZoneRule> InListOrder(std::vector<TimeZoneRule> zones) {
+  const auto folded = [](const std::wstring& name) {
+    std::wstring result(name);
+    std::transform(result.begin(), result.end(), result.begin(), Folded);
+    return result;
+  };
+  // A larger bias lies further west. Names that differ only in case keep an order of their own.
+  std::stable_sort(zones.begin(), zones.end(), [&](const TimeZoneRule& a, const TimeZoneRule& b) {
+    if (a.bias != b.bias) return a.bias > b.bias;
+    const std::wstring foldedA = folded(a.displayName);
+    const std::wstring foldedB = folded(b.displayName);
+    if (foldedA != foldedB) return foldedA < foldedB;
+    return a.displayName < b.displayName;
+  });
+  return zones;
+}
+
 std::vector<size_t> FilterZones(const std::vector<TimeZoneRule>& zones, const std::wstring& text) {
   const auto sameLetter = [](wchar_t a, wchar_t b) { return Folded(a) == Folded(b); };
   std::vector<size_t> kept;
