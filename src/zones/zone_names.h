@@ -14,8 +14,9 @@ namespace worldial {
 // "Osaka, Sapporo, Tokyo". A name without that part is returned trimmed.
 std::wstring CityPart(const std::wstring& displayName);
 
-// The zones in the order the system's own settings list them: west to east by their standard offset
-// from UTC, and zones of one offset by display name, upper and lower case alike.
+// The zones in the order the system's own settings list them: west to east by the standard offset
+// from UTC that their display names show (by their bias when a name shows none), and zones of one
+// offset by display name, upper and lower case alike.
 std::vector<TimeZoneRule> InListOrder(std::vector<TimeZoneRule> zones);
 
 // The positions, in order, of the zones whose display name contains the text, upper and lower case

@@ -19,7 +19,7 @@ TEST(CityPart, DropsTheUtcPrefixOfTheDisplayName) {
   EXPECT_EQ(CityPart(L""), L"");
 }
 
-TEST(InListOrder, RunsWestToEastByStandardOffsetThenByName) {
+TEST(InListOrder, RunsWestToEastByTheOffsetTheNamesShowThenByName) {
   const auto zone = [](const wchar_t* name, int bias) { return TimeZoneRule{name, name, bias, 0, -60, {}, {}}; };
   // In the registry's order, by key name: Afghanistan, Alaska, ...
   const std::vector<TimeZoneRule> zones = {
@@ -33,6 +33,10 @@ TEST(InListOrder, RunsWestToEastByStandardOffsetThenByName) {
       zone(L"(UTC+02:00) athènes", -120),  // a translated name that starts in lower case
       zone(L"(UTC+02:00) Beirut", -120),
       zone(L"(UTC-11:00) Coordinated Universal Time-11", 660),
+      // The name's offset orders the list even where the rules have left it (as some systems keep them).
+      zone(L"(UTC-07:00) Chihuahua, La Paz, Mazatlan", 360),
+      zone(L"(UTC-06:00) Saskatchewan", 360),
+      zone(L"Custom zone without an offset", -60),
   };
   std::vector<std::wstring> names;
   for (const TimeZoneRule& listed : InListOrder(zones)) names.push_back(listed.displayName);
@@ -40,9 +44,12 @@ TEST(InListOrder, RunsWestToEastByStandardOffsetThenByName) {
                        L"(UTC-12:00) International Date Line West",
                        L"(UTC-11:00) Coordinated Universal Time-11",
                        L"(UTC-09:00) Alaska",
+                       L"(UTC-07:00) Chihuahua, La Paz, Mazatlan",
+                       L"(UTC-06:00) Saskatchewan",
                        L"(UTC) Coordinated Universal Time",
                        L"(UTC+00:00) Dublin, Edinburgh, Lisbon, London",
                        L"(UTC+00:00) Monrovia, Reykjavik",
+                       L"Custom zone without an offset",
                        L"(UTC+02:00) athènes",
                        L"(UTC+02:00) Beirut",
                        L"(UTC+04:30) Kabul",
