@@ -21,18 +21,10 @@ std::wstring TitleFromZone(const TimeZoneRule& zone) {
   return std::wstring(CutToLimit(CityPart(zone.displayName), DisplayControl::kTitleLimit));
 }
 
-// Holds the window's pane layout while the grid changes, so that it is done once at the end
-// (also when a step fails) instead of once for every pane.
-class PaneLayoutBatch {
- public:
-  explicit PaneLayoutBatch(Form1View& view) : view_(view) { view_.BeginPaneLayout(); }
-  PaneLayoutBatch(const PaneLayoutBatch&) = delete;
-  PaneLayoutBatch& operator=(const PaneLayoutBatch&) = delete;
-  ~PaneLayoutBatch() { view_.EndPaneLayout(); }
-
- private:
-  Form1View& view_;
-};
+// Two rows: even panes on top, odd ones below, two panes to a column.
+PanePlace GridPlace(int index) {
+  return PanePlace{index, grid::kColumnPitch * (index / 2), index % 2 != 0 ? grid::kRowPitch : 0};
+}
 
 }  // namespace
 
@@ -42,11 +34,7 @@ Form1::~Form1() = default;
 
 void Form1::Load(const std::wstring& argumentText) {
   // Pane 0 is part of the window's design: it exists before any start-up step runs.
-  if (panes_.empty()) {
-    const PaneLayoutBatch layout(view_);
-    CreatePane(0);
-    view_.ShowPane(0);
-  }
+  if (panes_.empty()) ChangeGrid([&] { CreatePane(0); });
 
   GuardedProcedure load(services_.errors, L"Form1", L"Form1_Load");
   if (!load.Run([&] { view_.AttachSystemCommands(); })) return;
@@ -77,26 +65,41 @@ void Form1::Load(const std::wstring& argumentText) {
 void Form1::InitialLayout() {
   // The bottom row first (from pane 1), then the top row (from pane 2, after pane 0); the focus
   // order still runs pane by pane.
-  const PaneLayoutBatch layout(view_);
-  for (const int first : {1, 2}) {
-    for (int i = first; i <= lastPaneIndex_; i += 2) {
-      CreatePane(i);
-      PlacePane(i);
+  ChangeGrid([&] {
+    for (const int first : {1, 2}) {
+      for (int i = first; i <= lastPaneIndex_; i += 2) CreatePane(i);
     }
+    FitWindowToGrid(PaneCount());
+  });
+}
+
+template <typename Change>
+void Form1::ChangeGrid(Change&& change) {
+  try {
+    change();
+  } catch (...) {
+    PlaceGrid();
+    throw;
   }
-  FitWindowToGrid(PaneCount());
+  PlaceGrid();
+}
+
+void Form1::PlaceGrid() {
+  // The focus order runs pane by pane; a pane whose creation failed is left out.
+  std::vector<PanePlace> places;
+  for (int i = 0; i < PaneCount(); ++i) {
+    if (panes_[static_cast<std::size_t>(i)]) places.push_back(GridPlace(i));
+  }
+  view_.PlacePanes(places);
 }
 
 void Form1::FillPanesFromStore(GuardedProcedure& load) {
   const SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
     DisplayControl& pane = Pane(i);
-    if (!load.Run([&] { pane.SetHrTextProp(store.GetSetting(keys::HourStore(i), defaults::kOffset)); })) return;
-    if (!load.Run([&] { pane.SetMinTextProp(store.GetSetting(keys::MinuteStore(i), defaults::kOffset)); })) return;
-    if (!load.Run([&] { pane.SetZoneTitleProp(store.GetSetting(keys::ZoneTitle(i), defaults::ZoneTitle(i))); })) {
-      return;
+    for (const PaneKey& field : PaneKeys()) {
+      if (!load.Run([&] { (pane.*field.write)(store.GetSetting(field.Key(i), field.Default(i))); })) return;
     }
-    if (!load.Run([&] { pane.SetTimeZoneProp(store.GetSetting(keys::TimeZone(i), defaults::kTimeZone)); })) return;
   }
 }
 
@@ -113,22 +116,6 @@ void Form1::CreatePane(int index) {
   panes_[slot] =
       std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats, &services_.zones);
   view_.CreatePaneWindow(index, *panes_[slot]);
-}
-
-void Form1::PlacePane(int index) {
-  // Two rows: even panes on top, odd ones below, two panes to a column.
-  view_.SetPaneTop(index, index % 2 != 0 ? grid::kRowPitch : 0);
-  view_.SetPaneLeft(index, grid::kColumnPitch * (index / 2));
-  view_.SetPaneFocusPosition(index, index);
-  view_.ShowPane(index);
-}
-
-void Form1::ResetPane(int index) {
-  DisplayControl& pane = Pane(index);
-  pane.SetHrTextProp(defaults::kOffset);
-  pane.SetMinTextProp(defaults::kOffset);
-  pane.SetZoneTitleProp(defaults::ZoneTitle(index));
-  pane.SetTimeZoneProp(defaults::kTimeZone);
 }
 
 void Form1::FitWindowToGrid(int paneCount) {
@@ -176,26 +163,35 @@ void Form1::Tick() {
 }
 
 void Form1::SetPaneCount(int16_t newCount) {
+  LayOutPaneCount(newCount);
+  StorePaneCount();
+  ApplyStoredTranslucency();
+}
+
+void Form1::ShowPaneCount(int16_t newCount) {
+  LayOutPaneCount(newCount);
+  ApplyStoredTranslucency();
+}
+
+void Form1::StorePaneCount() { services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount())); }
+
+void Form1::LayOutPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
   if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
   view_.MakeOpaque();
-  {
-    const PaneLayoutBatch layout(view_);
+  ChangeGrid([&] {
     const int count = PaneCount();
     if (newCount > count) {
       lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
       for (int i = count; i < newCount; ++i) {
         CreatePane(i);
-        ResetPane(i);
-        PlacePane(i);
+        ResetPane(Pane(i), i, PaneKeys());
       }
     } else {
       while (PaneCount() > newCount) RemoveLastPane();
     }
     FitWindowToGrid(newCount);
-  }
-  services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
-  ApplyStoredTranslucency();
+  });
 }
 
 void Form1::SaveNow() {
@@ -209,6 +205,34 @@ void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 
 void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
 
+void Form1::Command(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Options:
+      return view_.ShowOptions();
+    case MenuCommand::SaveNow:
+      return SaveNow();
+    case MenuCommand::Topmost:
+      if (topmostEnabled_) TopmostClick();
+      return;
+    case MenuCommand::ShowCheck:
+      return ShowCheckClick();
+    case MenuCommand::Import:
+      return ImportSettings();
+    case MenuCommand::Export:
+      return ExportSettings();
+    case MenuCommand::Exit:
+      return view_.Close();
+    case MenuCommand::Help:
+      return view_.OpenHelp();
+    case MenuCommand::UpdateCheck:
+      return view_.OpenUpdatePage();
+    case MenuCommand::ResetSettings:
+      return ResetSettings();
+    case MenuCommand::About:
+      return view_.ShowAbout();
+  }
+}
+
 void Form1::ResetSettings() {
   if (!services_.prompts.AskYesNo(L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?",
                                   kAppTitle, PromptIcon::Warning)) {
@@ -216,12 +240,8 @@ void Form1::ResetSettings() {
   }
   SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
-    ResetPane(i);
-    // A key that was never stored cannot be deleted; that is no reason to stop.
-    store.DeleteSetting(keys::HourStore(i));
-    store.DeleteSetting(keys::MinuteStore(i));
-    store.DeleteSetting(keys::ZoneTitle(i));
-    store.DeleteSetting(keys::TimeZone(i));
+    ResetPane(Pane(i), i, PaneKeys());
+    DeletePaneKeys(store, i, PaneKeys());
   }
   AutoSaveMsgOff();
   services_.prompts.ShowMessage(L"All Settings Deleted.", kAppTitle, PromptIcon::Information);
@@ -237,21 +257,31 @@ void Form1::HideToTray() {
   // Without an icon there would be no way back to a hidden window: stay on screen instead.
   if (!view_.TrayAdd()) return;
   trayIconShown_ = true;
-  view_.SetMenuChecked(MenuItem::ShowCheck, false);
+  SetMenuChecked(MenuItem::ShowCheck, false);
   view_.SetVisible(false);
-  view_.SetMenuEnabled(MenuItem::Topmost, false);
+  SetTopmostEnabled(false);
 }
 
 void Form1::RestoreFromTray() {
-  view_.SetMenuChecked(MenuItem::ShowCheck, true);
+  SetMenuChecked(MenuItem::ShowCheck, true);
   view_.TrayRemove();
   trayIconShown_ = false;
   view_.SetVisible(true);
-  view_.SetMenuEnabled(MenuItem::Topmost, true);
+  SetTopmostEnabled(true);
+}
+
+void Form1::SetMenuChecked(MenuItem item, bool checked) {
+  (item == MenuItem::ShowCheck ? showChecked_ : topmostChecked_) = checked;
+  view_.SetMenuChecked(item, checked);
+}
+
+void Form1::SetTopmostEnabled(bool enabled) {
+  topmostEnabled_ = enabled;
+  view_.SetMenuEnabled(MenuItem::Topmost, enabled);
 }
 
 void Form1::ShowCheckClick() {
-  if (view_.IsMenuChecked(MenuItem::ShowCheck)) {
+  if (showChecked_) {
     HideToTray();
   } else {
     RestoreFromTray();
@@ -259,8 +289,8 @@ void Form1::ShowCheckClick() {
 }
 
 void Form1::TopmostClick() {
-  const bool topmost = !view_.IsMenuChecked(MenuItem::Topmost);
-  view_.SetMenuChecked(MenuItem::Topmost, topmost);
+  const bool topmost = !topmostChecked_;
+  SetMenuChecked(MenuItem::Topmost, topmost);
   view_.SetTopmost(topmost);
 }
 
@@ -298,7 +328,9 @@ void Form1::TrayNotification(TrayMouseEvent event) {
       RestoreFromTray();
       view_.FocusWindow();
     } else if (event == TrayMouseEvent::RightButtonUp) {
-      view_.ShowFileMenuAsPopup();
+      // The chosen command runs here, while the tray still counts as busy: a dialog it opens must
+      // not let the icon open a second menu or restore the window behind that dialog.
+      if (const auto chosen = view_.ShowFileMenuAsPopup()) Command(*chosen);
     }
   });
   trayBusy_ = false;

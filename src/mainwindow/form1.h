@@ -37,6 +37,7 @@ struct Form1Services {
   const LocaleFormats& formats;
   SettingsTransfer& transfer;
   ZoneClock& zones;
+  PaneKeyTable paneKeys = kPaneKeys;
 };
 
 class Form1 : public PaneHost, public PaneSettingsOwner {
@@ -56,13 +57,18 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // PaneSettingsOwner and PaneHost.
   int PaneCount() const override { return static_cast<int>(panes_.size()); }
   DisplayControl& Pane(int index) override { return *panes_.at(static_cast<std::size_t>(index)); }
+  PaneKeyTable PaneKeys() const override { return services_.paneKeys; }
   void SetPaneCount(int16_t newCount) override;
+  void ShowPaneCount(int16_t newCount) override;
+  void StorePaneCount() override;
   void SaveNow() override;
   void AutoSaveMsgOn() override;
   void AutoSaveMsgOff() override;
   void SetBusyPointer(bool busy) override;
 
-  // Menu commands.
+  // Every command of the main menu, the tray's menu and the accelerators comes here. A command of an
+  // item the menu shows disabled does nothing.
+  void Command(MenuCommand command);
   void ResetSettings();
   void ImportSettings();
   void ImportSettingsFrom(const std::wstring& path);
@@ -90,11 +96,17 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
 
  private:
   void InitialLayout();
+  // Runs a change of the grid's panes, then has the window lay the grid out once, also when the
+  // change failed part-way.
+  template <typename Change>
+  void ChangeGrid(Change&& change);
+  void PlaceGrid();
+  void SetMenuChecked(MenuItem item, bool checked);
+  void SetTopmostEnabled(bool enabled);
   void FillPanesFromStore(GuardedProcedure& load);
   void ApplyStoredTranslucency();
   void CreatePane(int index);
-  void PlacePane(int index);
-  void ResetPane(int index);
+  void LayOutPaneCount(int16_t newCount);
   void RemoveLastPane();
   void FitWindowToGrid(int paneCount);
   bool TitleIsTheProgramsOwn(int index) const;
@@ -107,6 +119,10 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   int16_t lastPaneIndex_ = 0;
   // The local time Label7 was last written from; none before the first tick.
   std::optional<LocalDateTime> shownLocalTime_;
+  // The menu's states: Show starts checked, Always On Top unchecked and enabled.
+  bool showChecked_ = true;
+  bool topmostChecked_ = false;
+  bool topmostEnabled_ = true;
   bool trayBusy_ = false;
   bool trayIconShown_ = false;
   bool unloaded_ = false;

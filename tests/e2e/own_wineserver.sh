@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs a Windows test program in a prefix of its own, with a wineserver started here. Under faketime
+# the server must keep the programs' clock: waits and timers between a program and a server that
+# disagree by months never end. Usage: own_wineserver.sh PREFIX PROGRAM [ARGUMENTS...]
+set -euo pipefail
+prefix=$1
+shift
+scripts="$(dirname "$0")/../../scripts"
+"$scripts/wine-prefix.sh" up "$prefix"
+trap '"$scripts/wine-prefix.sh" down "$prefix"' EXIT
+WINEPREFIX=$prefix WINEDEBUG=-all wine "$@"
