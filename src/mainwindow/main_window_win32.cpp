@@ -43,6 +43,13 @@ void MainWindow::Create() {
   if (!Handle()) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
 }
 
+void MainWindow::Load(const std::wstring& argumentText) {
+  loading_ = true;
+  form_.Load(argumentText);
+  loading_ = false;
+  if (GetFocus() == Handle()) focus_.OnSetFocus(Handle());
+}
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -82,6 +89,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
+    case WM_ACTIVATE:
+      focus_.OnActivate(Handle(), wParam);
+      break;
+    case WM_SETFOCUS:
+      if (!loading_) focus_.OnSetFocus(Handle());
+      return 0;
     case WM_TIMECHANGE:
     case WM_SETTINGCHANGE:
       // The user may have moved the system to another zone: following panes look again at the next tick.

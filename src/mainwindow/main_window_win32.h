@@ -16,6 +16,7 @@
 #include "mainwindow/tray_icon_win32.h"
 #include "winservices/isubclass_win32.h"
 #include "wingui/control_table_win32.h"
+#include "wingui/focus_keeper_win32.h"
 #include "wingui/unique_handle_win32.h"
 #include "wingui/window_base_win32.h"
 
@@ -31,7 +32,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
 
   // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
   void Create();
-  void Load(const std::wstring& argumentText) { form_.Load(argumentText); }
+  void Load(const std::wstring& argumentText);
   HACCEL Accelerators() const { return menu_.Accelerators(); }
 
   // Form1View
@@ -93,6 +94,10 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   TrayIcon tray_;
   LocalTimeFrame localTime_;
   PaneGridPlacer panes_;
+  FocusKeeper focus_;
+  // Start-up runs: the window shows before its panes are filled, and a box that had the focus
+  // meanwhile would show the end of its text. The focus goes to a control once start-up is done.
+  bool loading_ = false;
   bool busy_ = false;
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   std::deque<std::wstring> laterStarts_;
