@@ -83,27 +83,17 @@ TEST_F(KeyboardFocus, TheBoxTheUserWasInGetsItBackWhenTheWindowIsActiveAgain) {
     const char* away;
     std::function<bool()> goAwayAndBack;
   };
+  const auto dialogClosedBy = [&](int command, const wchar_t* caption, WORD key) -> std::function<bool()> {
+    return [&worldial, command, caption, key] {
+      worldial.Command(command);
+      return CloseByKey(worldial, caption, key);
+    };
+  };
   const Case cases[] = {
-      {"About, Esc",
-       [&] {
-         worldial.Command(IDM_ABOUT);
-         return CloseByKey(worldial, L"About Worldial", VK_ESCAPE);
-       }},
-      {"About, OK",
-       [&] {
-         worldial.Command(IDM_ABOUT);
-         return CloseByKey(worldial, L"About Worldial", VK_RETURN);
-       }},
-      {"Options, Esc",
-       [&] {
-         worldial.Command(IDM_OPTIONS);
-         return CloseByKey(worldial, L"Options", VK_ESCAPE);
-       }},
-      {"Options, OK",
-       [&] {
-         worldial.Command(IDM_OPTIONS);
-         return CloseByKey(worldial, L"Options", VK_RETURN);
-       }},
+      {"About, Esc", dialogClosedBy(IDM_ABOUT, L"About Worldial", VK_ESCAPE)},
+      {"About, OK", dialogClosedBy(IDM_ABOUT, L"About Worldial", VK_RETURN)},
+      {"Options, Esc", dialogClosedBy(IDM_OPTIONS, L"Options", VK_ESCAPE)},
+      {"Options, OK", dialogClosedBy(IDM_OPTIONS, L"Options", VK_RETURN)},
       {"Time Zone, Esc",
        [&] {
          HWND box = worldial.PaneControl(1, pane_ids::kHrText);
