@@ -43,13 +43,6 @@ void MainWindow::Create() {
   if (!Handle()) throw AppError(static_cast<int32_t>(GetLastError()), kAppTitle, L"Cannot create the main window");
 }
 
-void MainWindow::Load(const std::wstring& argumentText) {
-  loading_ = true;
-  form_.Load(argumentText);
-  loading_ = false;
-  if (GetFocus() == Handle()) focus_.OnSetFocus(Handle());
-}
-
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -130,7 +123,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::Load(const std::wstring& argumentText) {
+  loading_ = true;
   form_.Load(argumentText);
+  loading_ = false;
+  if (GetFocus() == Handle()) focus_.OnSetFocus(Handle());
   // Later starts that came during start-up wait for their turn after the copy's own command line.
   laterStarts_.StartUpEnded();
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);
