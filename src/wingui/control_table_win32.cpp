@@ -15,24 +15,6 @@
 namespace worldial {
 namespace {
 
-HWND CreateToolTipWindow(HWND parent) {
-  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
-  InitCommonControlsEx(&classes);
-  return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
-}
-
-void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // accepted by every version of the common controls
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = parent;
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = const_cast<wchar_t*>(text);
-  SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 // The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
 // off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
 // Empty for other controls.
@@ -61,11 +43,39 @@ void UseUnthemedFrame(HWND frame) {
 
 }  // namespace
 
+HWND CreateToolTipWindow(HWND parent) {
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
+  InitCommonControlsEx(&classes);
+  return CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // accepted by every version of the common controls
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = parent;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = const_cast<wchar_t*>(text);
+  SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
   const int height = -static_cast<int>(std::lround(8.25 * dpi / 72.0));
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+void SizeDroppedList(HWND combo, int rows) {
+  RECT closed{};
+  GetWindowRect(combo, &closed);
+  const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left,
+               closed.bottom - closed.top + rows * itemHeight + 2 * GetSystemMetrics(SM_CYBORDER),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
 }
 
 HFONT TwipsLayout::Font(ControlFont kind) {
