@@ -1,7 +1,5 @@
 #include "mainwindow/main_window_win32.h"
 
-#include <uxtheme.h>
-
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "wingui/app_identity_win32.h"
@@ -10,6 +8,7 @@
 #include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
 #include "wingui/system_colours_win32.h"
+#include "wingui/visual_theme_win32.h"
 #include "wingui/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "mainwindow/single_instance_win32.h"
@@ -230,9 +229,8 @@ void MainWindow::CreateLocalTimeFrame() {
   label7_ = created[0];
   frame_ = created[1];
   // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
-  // it takes the colours the window gives its texts and stays readable on a dark face. (A name
-  // that matches no theme turns the theme off; an empty one is refused on some systems.)
-  SetWindowTheme(frame_, L" ", L" ");
+  // it takes the colours the window gives its texts and stays readable on a dark face.
+  DrawWithoutTheme(frame_);
   SetFrameLeft(0);
 }
 
