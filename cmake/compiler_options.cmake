@@ -38,6 +38,11 @@ function(worldial_windows_program target)
     RUNTIME_OUTPUT_DIRECTORY "${linked_dir}"
     RUNTIME_OUTPUT_DIRECTORY_DEBUG "${linked_dir}"
     RUNTIME_OUTPUT_DIRECTORY_RELEASE "${linked_dir}")
+  if(MSVC)
+    # The DLLs the program links at load time, and theirs in turn, come from the system folder only
+    # (Windows 10 1607 and later; the GNU linker has no such setting).
+    target_link_options(${target} PRIVATE /DEPENDENTLOADFLAG:0x800)
+  endif()
   if(MSVC AND arg_OWN_ENTRY)
     # No security cookie and no runtime checks: both live in the runtime.
     target_compile_options(${target} PRIVATE /GS- /RTC-)
