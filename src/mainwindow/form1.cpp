@@ -15,18 +15,10 @@ namespace {
 
 const std::wstring kUnsavedTitle = std::wstring(kAppTitle) + L" - Settings Will Be Saved On Exit";
 
-// Holds the window's pane layout while the grid changes, so that it is done once at the end
-// (also when a step fails) instead of once for every pane.
-class PaneLayoutBatch {
- public:
-  explicit PaneLayoutBatch(Form1View& view) : view_(view) { view_.BeginPaneLayout(); }
-  PaneLayoutBatch(const PaneLayoutBatch&) = delete;
-  PaneLayoutBatch& operator=(const PaneLayoutBatch&) = delete;
-  ~PaneLayoutBatch() { view_.EndPaneLayout(); }
-
- private:
-  Form1View& view_;
-};
+// Two rows: even panes on top, odd ones below, two panes to a column.
+PanePlace GridPlace(int index) {
+  return PanePlace{index, grid::kColumnPitch * (index / 2), index % 2 != 0 ? grid::kRowPitch : 0};
+}
 
 }  // namespace
 
@@ -36,11 +28,7 @@ Form1::~Form1() = default;
 
 void Form1::Load(const std::wstring& argumentText) {
   // Pane 0 is part of the window's design: it exists before any start-up step runs.
-  if (panes_.empty()) {
-    const PaneLayoutBatch layout(view_);
-    CreatePane(0);
-    view_.ShowPane(0);
-  }
+  if (panes_.empty()) ChangeGrid([&] { CreatePane(0); });
 
   GuardedProcedure load(services_.errors, L"Form1", L"Form1_Load");
   if (!load.Run([&] { view_.AttachSystemCommands(); })) return;
@@ -71,14 +59,32 @@ void Form1::Load(const std::wstring& argumentText) {
 void Form1::InitialLayout() {
   // The bottom row first (from pane 1), then the top row (from pane 2, after pane 0); the focus
   // order still runs pane by pane.
-  const PaneLayoutBatch layout(view_);
-  for (const int first : {1, 2}) {
-    for (int i = first; i <= lastPaneIndex_; i += 2) {
-      CreatePane(i);
-      PlacePane(i);
+  ChangeGrid([&] {
+    for (const int first : {1, 2}) {
+      for (int i = first; i <= lastPaneIndex_; i += 2) CreatePane(i);
     }
+    FitWindowToGrid(PaneCount());
+  });
+}
+
+template <typename Change>
+void Form1::ChangeGrid(Change&& change) {
+  try {
+    change();
+  } catch (...) {
+    PlaceGrid();
+    throw;
   }
-  FitWindowToGrid(PaneCount());
+  PlaceGrid();
+}
+
+void Form1::PlaceGrid() {
+  // The focus order runs pane by pane; a pane whose creation failed is left out.
+  std::vector<PanePlace> places;
+  for (int i = 0; i < PaneCount(); ++i) {
+    if (panes_[static_cast<std::size_t>(i)]) places.push_back(GridPlace(i));
+  }
+  view_.PlacePanes(places);
 }
 
 void Form1::FillPanesFromStore(GuardedProcedure& load) {
@@ -107,14 +113,6 @@ void Form1::CreatePane(int index) {
   panes_[slot] =
       std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats, &services_.zones);
   view_.CreatePaneWindow(index, *panes_[slot]);
-}
-
-void Form1::PlacePane(int index) {
-  // Two rows: even panes on top, odd ones below, two panes to a column.
-  view_.SetPaneTop(index, index % 2 != 0 ? grid::kRowPitch : 0);
-  view_.SetPaneLeft(index, grid::kColumnPitch * (index / 2));
-  view_.SetPaneFocusPosition(index, index);
-  view_.ShowPane(index);
 }
 
 void Form1::ResetPane(int index) {
@@ -173,21 +171,19 @@ void Form1::SetPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
   if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
   view_.MakeOpaque();
-  {
-    const PaneLayoutBatch layout(view_);
+  ChangeGrid([&] {
     const int count = PaneCount();
     if (newCount > count) {
       lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
       for (int i = count; i < newCount; ++i) {
         CreatePane(i);
         ResetPane(i);
-        PlacePane(i);
       }
     } else {
       while (PaneCount() > newCount) RemoveLastPane();
     }
     FitWindowToGrid(newCount);
-  }
+  });
   services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
   ApplyStoredTranslucency();
 }
@@ -202,6 +198,34 @@ void Form1::AutoSaveMsgOn() { view_.SetTitle(kUnsavedTitle); }
 void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 
 void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
+
+void Form1::Command(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::Options:
+      return view_.ShowOptions();
+    case MenuCommand::SaveNow:
+      return SaveNow();
+    case MenuCommand::Topmost:
+      if (topmostEnabled_) TopmostClick();
+      return;
+    case MenuCommand::ShowCheck:
+      return ShowCheckClick();
+    case MenuCommand::Import:
+      return ImportSettings();
+    case MenuCommand::Export:
+      return ExportSettings();
+    case MenuCommand::Exit:
+      return view_.Close();
+    case MenuCommand::Help:
+      return view_.OpenHelp();
+    case MenuCommand::UpdateCheck:
+      return view_.OpenUpdatePage();
+    case MenuCommand::ResetSettings:
+      return ResetSettings();
+    case MenuCommand::About:
+      return view_.ShowAbout();
+  }
+}
 
 void Form1::ResetSettings() {
   if (!services_.prompts.AskYesNo(L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?",
@@ -231,21 +255,31 @@ void Form1::HideToTray() {
   // Without an icon there would be no way back to a hidden window: stay on screen instead.
   if (!view_.TrayAdd()) return;
   trayIconShown_ = true;
-  view_.SetMenuChecked(MenuItem::ShowCheck, false);
+  SetMenuChecked(MenuItem::ShowCheck, false);
   view_.SetVisible(false);
-  view_.SetMenuEnabled(MenuItem::Topmost, false);
+  SetTopmostEnabled(false);
 }
 
 void Form1::RestoreFromTray() {
-  view_.SetMenuChecked(MenuItem::ShowCheck, true);
+  SetMenuChecked(MenuItem::ShowCheck, true);
   view_.TrayRemove();
   trayIconShown_ = false;
   view_.SetVisible(true);
-  view_.SetMenuEnabled(MenuItem::Topmost, true);
+  SetTopmostEnabled(true);
+}
+
+void Form1::SetMenuChecked(MenuItem item, bool checked) {
+  (item == MenuItem::ShowCheck ? showChecked_ : topmostChecked_) = checked;
+  view_.SetMenuChecked(item, checked);
+}
+
+void Form1::SetTopmostEnabled(bool enabled) {
+  topmostEnabled_ = enabled;
+  view_.SetMenuEnabled(MenuItem::Topmost, enabled);
 }
 
 void Form1::ShowCheckClick() {
-  if (view_.IsMenuChecked(MenuItem::ShowCheck)) {
+  if (showChecked_) {
     HideToTray();
   } else {
     RestoreFromTray();
@@ -253,8 +287,8 @@ void Form1::ShowCheckClick() {
 }
 
 void Form1::TopmostClick() {
-  const bool topmost = !view_.IsMenuChecked(MenuItem::Topmost);
-  view_.SetMenuChecked(MenuItem::Topmost, topmost);
+  const bool topmost = !topmostChecked_;
+  SetMenuChecked(MenuItem::Topmost, topmost);
   view_.SetTopmost(topmost);
 }
 
@@ -281,7 +315,9 @@ void Form1::TrayNotification(TrayMouseEvent event) {
       RestoreFromTray();
       view_.FocusWindow();
     } else if (event == TrayMouseEvent::RightButtonUp) {
-      view_.ShowFileMenuAsPopup();
+      // The chosen command runs here, while the tray still counts as busy: a dialog it opens must
+      // not let the icon open a second menu or restore the window behind that dialog.
+      if (const auto chosen = view_.ShowFileMenuAsPopup()) Command(*chosen);
     }
   });
   trayBusy_ = false;

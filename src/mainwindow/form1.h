@@ -62,7 +62,9 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void AutoSaveMsgOff() override;
   void SetBusyPointer(bool busy) override;
 
-  // Menu commands.
+  // Every command of the main menu, the tray's menu and the accelerators comes here. A command of an
+  // item the menu shows disabled does nothing.
+  void Command(MenuCommand command);
   void ResetSettings();
   void ImportSettings();
   void ImportSettingsFrom(const std::wstring& path);
@@ -89,10 +91,16 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
 
  private:
   void InitialLayout();
+  // Runs a change of the grid's panes, then has the window lay the grid out once, also when the
+  // change failed part-way.
+  template <typename Change>
+  void ChangeGrid(Change&& change);
+  void PlaceGrid();
+  void SetMenuChecked(MenuItem item, bool checked);
+  void SetTopmostEnabled(bool enabled);
   void FillPanesFromStore(GuardedProcedure& load);
   void ApplyStoredTranslucency();
   void CreatePane(int index);
-  void PlacePane(int index);
   void ResetPane(int index);
   void RemoveLastPane();
   void FitWindowToGrid(int paneCount);
@@ -105,6 +113,10 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   int16_t lastPaneIndex_ = 0;
   // The local time Label7 was last written from; none before the first tick.
   std::optional<LocalDateTime> shownLocalTime_;
+  // The menu's states: Show starts checked, Always On Top unchecked and enabled.
+  bool showChecked_ = true;
+  bool topmostChecked_ = false;
+  bool topmostEnabled_ = true;
   bool trayBusy_ = false;
   bool trayIconShown_ = false;
   bool unloaded_ = false;

@@ -2,13 +2,37 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pane/display_control.h"
 
 namespace worldial {
 
 enum class MenuItem { ShowCheck, Topmost };
+
+// The main menu's commands, whether chosen from the menu bar, by accelerator or from the tray's menu.
+enum class MenuCommand {
+  Options,
+  SaveNow,
+  Topmost,
+  ShowCheck,
+  Import,
+  Export,
+  Exit,
+  Help,
+  UpdateCheck,
+  ResetSettings,
+  About,
+};
+
+// Where one pane window goes in the grid.
+struct PanePlace {
+  int index = 0;
+  double left = 0;
+  double top = 0;
+};
 
 class Form1View {
  public:
@@ -24,7 +48,6 @@ class Form1View {
   // The window itself.
   virtual void SetTitle(const std::wstring& title) = 0;
   virtual void SetVisible(bool visible) = 0;
-  virtual bool IsVisible() const = 0;
   virtual void SetTopmost(bool topmost) = 0;
   virtual void SetLocalTimeText(const std::wstring& text) = 0;  // Label7
   virtual void SetWindowWidth(double outerWidthTwips) = 0;      // 2400 per column
@@ -32,27 +55,21 @@ class Form1View {
   virtual void SetBusyPointer(bool busy) = 0;
   virtual void MakeOpaque() = 0;
   virtual void MakeTranslucent(uint8_t alpha) = 0;
+  virtual void Close() = 0;  // as the close box does
 
-  // While the grid is built or changed, the window may hold back placing, stacking, showing and
-  // repainting the panes until the matching EndPaneLayout, and do it once then. Calls nest.
-  virtual void BeginPaneLayout() = 0;
-  virtual void EndPaneLayout() = 0;
-
-  // Pane windows, by pane index. A created pane window is hidden at pane 0's place.
+  // Pane windows, by pane index. A created pane window stays hidden until the grid places it.
   virtual void CreatePaneWindow(int index, DisplayControl& pane) = 0;
   virtual void DestroyPaneWindow(int index) = 0;  // hides, then destroys
-  virtual void SetPaneTop(int index, double topTwips) = 0;
-  virtual void SetPaneLeft(int index, double leftTwips) = 0;
-  virtual void SetPaneFocusPosition(int index, int position) = 0;
-  virtual void ShowPane(int index) = 0;
+  // Places and shows every pane window at once, in focus order: the whole grid as it now stands.
+  virtual void PlacePanes(const std::vector<PanePlace>& grid) = 0;
 
-  // Menu states and the tray icon.
+  // Menu states, as the rules keep them, and the tray icon.
   virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
-  virtual bool IsMenuChecked(MenuItem item) const = 0;
   virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
   virtual bool TrayAdd() = 0;  // false when the icon is not in the tray afterwards
   virtual void TrayRemove() = 0;
-  virtual void ShowFileMenuAsPopup() = 0;  // returns when the menu has closed and its chosen command has run
+  // Returns when the menu has closed, with the command chosen from it, if any.
+  virtual std::optional<MenuCommand> ShowFileMenuAsPopup() = 0;
   virtual void FocusWindow() = 0;
 
   // Other windows and the outside world.

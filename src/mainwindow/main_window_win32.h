@@ -4,20 +4,20 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <deque>
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "mainwindow/form1.h"
+#include "mainwindow/local_time_frame_win32.h"
+#include "mainwindow/main_menu_win32.h"
+#include "mainwindow/pane_grid_placer_win32.h"
+#include "mainwindow/tray_icon_win32.h"
+#include "winservices/isubclass_win32.h"
 #include "wingui/control_table_win32.h"
 #include "wingui/unique_handle_win32.h"
 #include "wingui/window_base_win32.h"
-#include "mainwindow/form1.h"
-#include "pane/pane_window_win32.h"
-#include "winservices/isubclass_win32.h"
 
 namespace worldial {
 
@@ -32,7 +32,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
   void Create();
   void Load(const std::wstring& argumentText) { form_.Load(argumentText); }
-  HACCEL Accelerators() const { return accelerators_; }
+  HACCEL Accelerators() const { return menu_.Accelerators(); }
 
   // Form1View
   void AttachSystemCommands() override;
@@ -42,7 +42,6 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void AppendAboutToSystemMenu() override;
   void SetTitle(const std::wstring& title) override;
   void SetVisible(bool visible) override;
-  bool IsVisible() const override;
   void SetTopmost(bool topmost) override;
   void SetLocalTimeText(const std::wstring& text) override;
   void SetWindowWidth(double outerWidthTwips) override;
@@ -50,20 +49,15 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void SetBusyPointer(bool busy) override;
   void MakeOpaque() override;
   void MakeTranslucent(uint8_t alpha) override;
-  void BeginPaneLayout() override;
-  void EndPaneLayout() override;
+  void Close() override;
   void CreatePaneWindow(int index, DisplayControl& pane) override;
   void DestroyPaneWindow(int index) override;
-  void SetPaneTop(int index, double topTwips) override;
-  void SetPaneLeft(int index, double leftTwips) override;
-  void SetPaneFocusPosition(int index, int position) override;
-  void ShowPane(int index) override;
-  void SetMenuChecked(MenuItem item, bool checked) override;
-  bool IsMenuChecked(MenuItem item) const override;
-  void SetMenuEnabled(MenuItem item, bool enabled) override;
-  bool TrayAdd() override;
-  void TrayRemove() override;
-  void ShowFileMenuAsPopup() override;
+  void PlacePanes(const std::vector<PanePlace>& grid) override;
+  void SetMenuChecked(MenuItem item, bool checked) override { menu_.SetChecked(item, checked); }
+  void SetMenuEnabled(MenuItem item, bool enabled) override { menu_.SetEnabled(item, enabled); }
+  bool TrayAdd() override { return tray_.Add(); }
+  void TrayRemove() override { tray_.Remove(); }
+  std::optional<MenuCommand> ShowFileMenuAsPopup() override;
   void FocusWindow() override;
   void ShowAbout() override;
   void ShowOptions() override;
@@ -76,13 +70,6 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct PanePlace {
-    std::unique_ptr<PaneWindow> window;
-    double left = 0;
-    double top = 0;
-    bool shown = false;
-  };
-
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // At a new DPI the window keeps the suggested corner and fits the grid, as at start-up.
   void PlaceAtNewDpi(const RECT& suggested) override;
@@ -91,35 +78,21 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void FitToGrid();
   // The program's icons at the sizes of the window's DPI, in the title bar and the tray.
   void LoadIcons();
-  void OnCommand(int id);
   void OnPaneMenu(int index, PaneMenuChoice choice);
-  void CreateLocalTimeFrame();
-  void ArrangePanes();
   void RepaintLayout();
-  UINT MenuId(MenuItem item) const;
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
 
   Form1Services services_;
-  HMENU menu_ = nullptr;  // owned by the window
-  HACCEL accelerators_ = nullptr;
+  MainMenu menu_;
   TwipsLayout layout_;
-  // The grid's width and the frame's place as last set, to lay them out again at another DPI.
+  // The grid's width as last set, to lay it out again at another DPI.
   double windowWidthTwips_ = 0;
-  double frameLeftTwips_ = 0;
-  bool trayShown_ = false;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
-  UniqueIcon trayIcon_;
-  // Looked up once: the clock writes Label7 a hundred times a second.
-  HWND frame_ = nullptr;
-  HWND label7_ = nullptr;
-  std::map<int, PanePlace> panes_;
-  std::vector<int> focusOrder_;
-  // Open BeginPaneLayout calls: the panes are arranged and the window repainted when it returns to 0.
-  int layoutHeld_ = 0;
-  NOTIFYICONDATAW trayIconData_{};
-  UINT taskbarCreated_ = 0;
+  TrayIcon tray_;
+  LocalTimeFrame localTime_;
+  PaneGridPlacer panes_;
   bool busy_ = false;
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   std::deque<std::wstring> laterStarts_;

@@ -1,7 +1,11 @@
-// Control identifiers inside a pane window (so that tests and tools can find each control).
+// Control identifiers of the pane windows in the main window, and of the controls inside a pane
+// window (so that tests and tools can find each control).
 #pragma once
 
 namespace worldial::pane_ids {
+
+// Pane i's window is the main window's child with this identifier plus i.
+inline constexpr int kFirstPane = 100;
 
 inline constexpr int kFrame = 10;
 inline constexpr int kZoneTitle = 11;

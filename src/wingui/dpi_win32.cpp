@@ -30,6 +30,12 @@ int SystemMetricForDpi(int index, int dpi) {
   return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
 }
 
+UniqueIcon LoadIconForDpi(int id, int metric, int dpi) {
+  const int size = SystemMetricForDpi(metric, dpi);
+  return UniqueIcon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi) {
   const PixelRect pixels = TwipsToPixelRect(rect, dpi);
   SetWindowPos(control, nullptr, pixels.left, pixels.top, pixels.Width(), pixels.Height(),

@@ -6,6 +6,7 @@
 
 #include "common/layout_fit.h"
 #include "common/twips.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 
@@ -14,6 +15,10 @@ int WindowDpi(HWND window);
 
 // A system metric (SM_CXICON, ...) for the DPI; the system's own where it knows no other.
 int SystemMetricForDpi(int index, int dpi);
+
+// One of the program's icon resources, square at the size of system metric `metric` (SM_CXICON,
+// SM_CXSMICON) for the DPI.
+UniqueIcon LoadIconForDpi(int id, int metric, int dpi);
 
 // Places a child control at a twips rectangle of its parent's client area.
 void PlaceInTwips(HWND control, const TwipsRect& rect, int dpi);

@@ -35,7 +35,6 @@ class FakeForm1View : public Form1View {
     visible = show;
     Log(show ? L"show" : L"hide");
   }
-  bool IsVisible() const override { return visible; }
   void SetTopmost(bool on) override { topmost = on; }
   void SetLocalTimeText(const std::wstring& text) override { localTime = text; }
   void SetWindowWidth(double width) override { windowWidth = width; }
@@ -49,44 +48,27 @@ class FakeForm1View : public Form1View {
     alpha = value;
     Log(L"translucent " + std::to_wstring(value));
   }
-  void BeginPaneLayout() override { ++layoutHeld; }
-  void EndPaneLayout() override {
-    if (--layoutHeld == 0) ++layoutPasses;
-  }
+  void Close() override { Log(L"close"); }
   void CreatePaneWindow(int index, DisplayControl&) override {
-    NoteLayoutChange();
     panes[index] = PaneWindow{};
-    focusOrder.push_back(index);
     Log(L"create " + std::to_wstring(index));
   }
   void DestroyPaneWindow(int index) override {
-    NoteLayoutChange();
     panes.erase(index);
-    std::erase(focusOrder, index);
     Log(L"destroy " + std::to_wstring(index));
   }
-  void SetPaneTop(int index, double top) override {
-    NoteLayoutChange();
-    panes.at(index).top = top;
-  }
-  void SetPaneLeft(int index, double left) override {
-    NoteLayoutChange();
-    panes.at(index).left = left;
-  }
-  void SetPaneFocusPosition(int index, int position) override {
-    NoteLayoutChange();
-    std::erase(focusOrder, index);
-    focusOrder.insert(focusOrder.begin() + std::min<std::size_t>(position, focusOrder.size()), index);
-  }
-  void ShowPane(int index) override {
-    NoteLayoutChange();
-    panes.at(index).visible = true;
+  void PlacePanes(const std::vector<PanePlace>& grid) override {
+    ++layoutPasses;
+    focusOrder.clear();
+    for (const PanePlace& place : grid) {
+      // Placing a window that was never created, or is gone, is a fault of the rules.
+      PaneWindow& pane = panes.at(place.index);
+      pane = PaneWindow{place.left, place.top, true};
+      focusOrder.push_back(place.index);
+    }
   }
   void SetMenuChecked(MenuItem item, bool checked) override {
     (item == MenuItem::ShowCheck ? showChecked : topmostChecked) = checked;
-  }
-  bool IsMenuChecked(MenuItem item) const override {
-    return item == MenuItem::ShowCheck ? showChecked : topmostChecked;
   }
   void SetMenuEnabled(MenuItem item, bool enabled) override {
     if (item == MenuItem::Topmost) topmostEnabled = enabled;
@@ -101,20 +83,26 @@ class FakeForm1View : public Form1View {
     Log(L"tray remove");
     trayIcon = false;
   }
-  void ShowFileMenuAsPopup() override {
+  std::optional<MenuCommand> ShowFileMenuAsPopup() override {
     ++popupMenus;
     if (duringPopup) duringPopup();
+    return popupChoice;
   }
   void FocusWindow() override { Log(L"focus"); }
-  void ShowAbout() override { Log(L"about"); }
-  void ShowOptions() override { Log(L"options"); }
+  void ShowAbout() override { Dialog(L"about"); }
+  void ShowOptions() override { Dialog(L"options"); }
   void OpenHelp() override { Log(L"help"); }
   void OpenUpdatePage() override { Log(L"update page"); }
 
   void Log(const std::wstring& entry) { calls.push_back(entry); }
-  // A pane change outside a layout batch would be laid out on its own.
-  void NoteLayoutChange() {
-    if (layoutHeld == 0) ++unbatchedPaneChanges;
+  void Dialog(const std::wstring& entry) {
+    Log(entry);
+    if (whileDialogOpen) whileDialogOpen();
+  }
+  // Pane windows created and never placed since: they would stay hidden.
+  int UnplacedPanes() const {
+    return static_cast<int>(
+        std::count_if(panes.begin(), panes.end(), [](const auto& pane) { return !pane.second.visible; }));
   }
 
   std::vector<std::wstring> calls;
@@ -127,9 +115,8 @@ class FakeForm1View : public Form1View {
   std::optional<uint8_t> alpha;
   std::map<int, PaneWindow> panes;
   std::vector<int> focusOrder;
-  int layoutHeld = 0;
+  // Whole-grid placements: one for each change of the grid, never one for each pane.
   int layoutPasses = 0;
-  int unbatchedPaneChanges = 0;
   bool showChecked = true;
   bool topmostChecked = false;
   bool topmostEnabled = true;
@@ -137,6 +124,9 @@ class FakeForm1View : public Form1View {
   bool trayRefuses = false;
   int popupMenus = 0;
   std::function<void()> duringPopup;
+  std::optional<MenuCommand> popupChoice;
+  // Runs while About or Options is open, as the user could act meanwhile.
+  std::function<void()> whileDialogOpen;
 };
 
 // A Form1 wired to the recording view, the memory store and files, and the scripted stand-ins.

@@ -32,7 +32,7 @@ TEST(SetPaneCount, GrowsAndShrinksTheGrid) {
     f.form.SetPaneCount(c.to);
     EXPECT_EQ(f.form.PaneCount(), c.to);
     EXPECT_EQ(f.view.layoutPasses, passes + 1);
-    EXPECT_EQ(f.view.unbatchedPaneChanges, 0);
+    EXPECT_EQ(f.view.UnplacedPanes(), 0);
     EXPECT_EQ(f.view.windowWidth, c.width) << c.to;
     EXPECT_EQ(f.view.frameLeft, c.frameLeft) << c.to;
     EXPECT_EQ(f.store.GetSetting(L"NumPanes", L""), std::to_wstring(c.to));
@@ -299,19 +299,77 @@ TEST(Form1Tray, ShowCheckTogglesAndTopmostSurvivesHiding) {
   EXPECT_FALSE(f.view.topmost);
 }
 
-TEST(Form1Tray, PopupMenuIgnoresNotificationsWhileOpen) {
+// Every command of the menu bar, the accelerators and the tray's menu reaches the rules, which
+// carry it out or ask the window for what only the window can do.
+TEST(Form1Menu, EveryCommandIsCarriedOut) {
+  struct Case {
+    MenuCommand command;
+    const wchar_t* windowCall;
+  };
+  const Case cases[] = {{MenuCommand::Options, L"options"},
+                        {MenuCommand::Help, L"help"},
+                        {MenuCommand::UpdateCheck, L"update page"},
+                        {MenuCommand::About, L"about"},
+                        {MenuCommand::Exit, L"close"}};
+  for (const auto& c : cases) {
+    Loaded f;
+    f.form.Command(c.command);
+    EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{c.windowCall}));
+  }
+
+  Loaded f;
+  f.form.Pane(0).SetHrTextProp(L"5");
+  f.form.Command(MenuCommand::SaveNow);
+  EXPECT_EQ(f.store.GetSetting(L"HourStore0", L""), L"5");
+  EXPECT_EQ(f.view.title, L"Worldial");
+  f.form.Command(MenuCommand::Topmost);
+  EXPECT_TRUE(f.view.topmost);
+  f.form.Command(MenuCommand::ShowCheck);
+  EXPECT_FALSE(f.view.visible);
+  f.form.Command(MenuCommand::ShowCheck);
+  EXPECT_TRUE(f.view.visible);
+  f.prompts.answerYes = false;
+  f.form.Command(MenuCommand::ResetSettings);
+  EXPECT_EQ(f.prompts.asked.size(), 1u);
+}
+
+// Always On Top is greyed while the window is in the tray; an accelerator must not bring it back
+// on top of everything unseen.
+TEST(Form1Menu, AlwaysOnTopDoesNothingWhileGreyed) {
   Loaded f;
   f.form.SystemCommand(SystemCommandKind::Minimize);
-  f.view.duringPopup = [&] {
+  ASSERT_FALSE(f.view.topmostEnabled);
+  f.form.Command(MenuCommand::Topmost);
+  EXPECT_FALSE(f.view.topmost);
+  EXPECT_FALSE(f.view.topmostChecked);
+  f.form.Command(MenuCommand::ShowCheck);
+  f.form.Command(MenuCommand::Topmost);
+  EXPECT_TRUE(f.view.topmost);
+  EXPECT_TRUE(f.view.topmostChecked);
+}
+
+// Neither the open menu nor the dialog of the command chosen from it lets the icon open a second
+// menu or restore the window behind it: the command runs while the tray still counts as busy.
+TEST(Form1Tray, PopupMenuAndItsCommandIgnoreNotificationsWhileOpen) {
+  Loaded f;
+  f.form.SystemCommand(SystemCommandKind::Minimize);
+  const auto notify = [&] {
     f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
     f.form.TrayNotification(TrayMouseEvent::DoubleClick);
   };
+  f.view.duringPopup = notify;
+  f.view.whileDialogOpen = notify;
+  f.view.popupChoice = MenuCommand::Options;
   f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
+  EXPECT_EQ(f.view.calls.back(), L"options");
   EXPECT_EQ(f.view.popupMenus, 1);
   EXPECT_FALSE(f.view.visible);
   f.view.duringPopup = nullptr;
+  f.view.popupChoice = MenuCommand::ShowCheck;
   f.form.TrayNotification(TrayMouseEvent::RightButtonUp);
   EXPECT_EQ(f.view.popupMenus, 2);
+  EXPECT_TRUE(f.view.visible);
+  EXPECT_FALSE(f.view.trayIcon);
 }
 
 TEST(Form1Tray, RefusedIconKeepsTheWindowAndShellRestartAddsItAgain) {

@@ -71,8 +71,7 @@ TEST(Form1Startup, PanesFillTheGridBottomRowFirstAndTabInIndexOrder) {
   EXPECT_EQ(f.view.calls[5], L"create 1");
   EXPECT_EQ(f.view.calls[6], L"create 3");
   // The window lays the grid out once it is complete, not once for every pane.
-  EXPECT_EQ(f.view.unbatchedPaneChanges, 0);
-  EXPECT_EQ(f.view.layoutHeld, 0);
+  EXPECT_EQ(f.view.UnplacedPanes(), 0);
   EXPECT_EQ(f.view.layoutPasses, 2);  // pane 0 of the design, then the grid
 }
 

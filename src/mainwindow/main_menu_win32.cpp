@@ -1,0 +1,63 @@
+#include "mainwindow/main_menu_win32.h"
+
+#include "resources/resource_ids.h"
+
+namespace worldial {
+namespace {
+
+struct MenuCommandId {
+  int id;
+  MenuCommand command;
+};
+constexpr MenuCommandId kMenuCommands[] = {
+    {IDM_OPTIONS, MenuCommand::Options},
+    {IDM_SAVE_NOW, MenuCommand::SaveNow},
+    {IDM_TOPMOST, MenuCommand::Topmost},
+    {IDM_SHOW, MenuCommand::ShowCheck},
+    {IDM_IMPORT, MenuCommand::Import},
+    {IDM_EXPORT, MenuCommand::Export},
+    {IDM_EXIT, MenuCommand::Exit},
+    {IDM_HELP, MenuCommand::Help},
+    {IDM_UPDATE_CHECK, MenuCommand::UpdateCheck},
+    {IDM_RESET_SETTINGS, MenuCommand::ResetSettings},
+    {IDM_ABOUT, MenuCommand::About},
+};
+
+UINT MenuId(MenuItem item) { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
+
+}  // namespace
+
+MainMenu::MainMenu() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
+  accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+}
+
+void MainMenu::SetChecked(MenuItem item, bool checked) {
+  CheckMenuItem(menu_, MenuId(item), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void MainMenu::SetEnabled(MenuItem item, bool enabled) {
+  EnableMenuItem(menu_, MenuId(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+std::optional<MenuCommand> MainMenu::CommandOf(int id) {
+  for (const auto& entry : kMenuCommands) {
+    if (entry.id == id) return entry.command;
+  }
+  return std::nullopt;
+}
+
+void MainMenu::AppendAboutToSystemMenu(HWND window) {
+  HMENU systemMenu = GetSystemMenu(window, FALSE);
+  AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(systemMenu, MF_STRING, IDM_SYS_ABOUT, L"&About Worldial...");
+}
+
+SystemCommandKind MainMenu::SystemCommandOf(WPARAM command) {
+  if (command == IDM_SYS_ABOUT) return SystemCommandKind::About;
+  if (command == SC_MINIMIZE) return SystemCommandKind::Minimize;
+  return SystemCommandKind::Other;
+}
+
+}  // namespace worldial
