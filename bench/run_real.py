@@ -190,21 +190,23 @@ def wait_until_settled(pid, quiet=1.0, timeout=30.0):
     print(f"wineserver {pid} did not settle in {timeout:g} s", file=sys.stderr)
 
 
-def startup_alone(name, program, window_class, control_id, prefix):
-    """One launch, alone on its display and wineserver, once the wineserver has settled; in ms."""
+def startup_alone(name, program, window_class, control_id, prefix, settle):
+    """One launch, alone on its display and wineserver, once the prefix's desktop has had `settle`
+    seconds to come up and the wineserver has then settled; in ms."""
     with Display() as display:
         env = wine_env(prefix, display.name)
         prefix_script("up", prefix, env)
         try:
             prepare_program(name, env)
             server = wait_for_pid(prefix, lambda cmdline: cmdline.startswith("wineserver") or "/wineserver" in cmdline)
+            time.sleep(settle)
             wait_until_settled(server)
             return launch(program, window_class, control_id, env)
         finally:
             prefix_script("down", prefix, env)
 
 
-def paired_startups(worldial, reference, prefixes, pairs):
+def paired_startups(worldial, reference, prefixes, pairs, settle):
     """Worldial's start-up over the reference's, launched alone in alternation: the ratio of each
     pair, and the launches' times."""
     ratios, times = [], {worldial[0]: [], reference[0]: []}
@@ -213,7 +215,7 @@ def paired_startups(worldial, reference, prefixes, pairs):
         ms = {}
         for name, program, window_class, control_id in order:
             print(f"start-up pair {pair + 1}/{pairs}: {name}", file=sys.stderr, flush=True)
-            ms[name] = startup_alone(name, program, window_class, control_id, prefixes[name])
+            ms[name] = startup_alone(name, program, window_class, control_id, prefixes[name], settle)
             times[name].append(ms[name])
         ratios.append(ms[worldial[0]] / ms[reference[0]])
     return ratios, times
@@ -295,7 +297,7 @@ def main():
 
     load_before = os.getloadavg()
     reference = next(p for p in programs if p[0] == STARTUP_REFERENCE)
-    ratios, startup_times = paired_startups(programs[-1], reference, prefixes, args.pairs)
+    ratios, startup_times = paired_startups(programs[-1], reference, prefixes, args.pairs, args.settle)
 
     results = {name: [] for name, *_ in programs}
     for repetition in range(args.repetitions):
