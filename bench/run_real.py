@@ -14,6 +14,7 @@ of idle. Started by bench/run-real.sh, which builds the programs first.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import statistics
@@ -156,22 +157,30 @@ def program_matcher(program):
     return lambda cmdline: base in cmdline.lower() and "startup_probe" not in cmdline.lower()
 
 
-def measured_run(name, program, window_class, control_id, prefix, args):
+@contextlib.contextmanager
+def running_prefix(name, prefix, settle):
+    """The prefix up on a display of its own, the program's settings in place and `settle` seconds
+    given to its desktop to come up: yields the display, the environment and the wineserver's pid."""
     with Display() as display:
         env = wine_env(prefix, display.name)
         prefix_script("up", prefix, env)
         try:
             prepare_program(name, env)
             server = wait_for_pid(prefix, lambda cmdline: cmdline.startswith("wineserver") or "/wineserver" in cmdline)
-            time.sleep(args.settle)
-            idle = cpu_percent([server], args.idle)[0]
-            startup = launch(program, window_class, control_id, env)
-            pid = wait_for_pid(prefix, program_matcher(program))
-            time.sleep(args.settle)
-            app, server_cpu, xvfb = cpu_percent([pid, server, display.pid], args.window)
-            pss = pss_kb(pid)
+            time.sleep(settle)
+            yield display, env, server
         finally:
             prefix_script("down", prefix, env)
+
+
+def measured_run(name, program, window_class, control_id, prefix, args):
+    with running_prefix(name, prefix, args.settle) as (display, env, server):
+        idle = cpu_percent([server], args.idle)[0]
+        startup = launch(program, window_class, control_id, env)
+        pid = wait_for_pid(prefix, program_matcher(program))
+        time.sleep(args.settle)
+        app, server_cpu, xvfb = cpu_percent([pid, server, display.pid], args.window)
+        pss = pss_kb(pid)
     return {"app CPU": app, "wineserver CPU": server_cpu - idle, "app+wineserver CPU": app + server_cpu - idle,
             "Xvfb CPU": xvfb, "PSS": pss / 1024.0, "start-up": startup}
 
@@ -193,17 +202,9 @@ def wait_until_settled(pid, quiet=1.0, timeout=30.0):
 def startup_alone(name, program, window_class, control_id, prefix, settle):
     """One launch, alone on its display and wineserver, once the prefix's desktop has had `settle`
     seconds to come up and the wineserver has then settled; in ms."""
-    with Display() as display:
-        env = wine_env(prefix, display.name)
-        prefix_script("up", prefix, env)
-        try:
-            prepare_program(name, env)
-            server = wait_for_pid(prefix, lambda cmdline: cmdline.startswith("wineserver") or "/wineserver" in cmdline)
-            time.sleep(settle)
-            wait_until_settled(server)
-            return launch(program, window_class, control_id, env)
-        finally:
-            prefix_script("down", prefix, env)
+    with running_prefix(name, prefix, settle) as (_, env, server):
+        wait_until_settled(server)
+        return launch(program, window_class, control_id, env)
 
 
 def paired_startups(worldial, reference, prefixes, pairs, settle):

@@ -5,20 +5,24 @@
 # launcher, which every start of the Start-menu shortcut loads, stays within its size.
 # Run as: cmake -DDIST_DIR=... -DSYMBOLS_DIR=... -DPROGRAMS="A.exe;B.exe" -P shipped_programs.cmake
 cmake_minimum_required(VERSION 3.21)
-# `offset` may be a sum, such as "${pe}+6".
-function(read_u32 file offset out)
+# The little-endian number of `size` bytes at `offset`, which may be a sum such as "${pe}+6".
+function(read_number file offset size out)
   math(EXPR offset "${offset}")
-  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
-  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" big_endian "${hex}")
+  file(READ "${file}" hex OFFSET ${offset} LIMIT ${size} HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  list(REVERSE bytes)
+  string(JOIN "" big_endian ${bytes})
   math(EXPR value "0x${big_endian}")
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
+function(read_u32 file offset out)
+  read_number("${file}" "${offset}" 4 value)
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
 function(read_u16 file offset out)
-  math(EXPR offset "${offset}")
-  file(READ "${file}" hex OFFSET ${offset} LIMIT 2 HEX)
-  string(REGEX REPLACE "(..)(..)" "\\2\\1" big_endian "${hex}")
-  math(EXPR value "0x${big_endian}")
+  read_number("${file}" "${offset}" 2 value)
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
