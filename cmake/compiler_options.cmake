@@ -44,8 +44,9 @@ function(worldial_windows_program target)
     target_link_options(${target} PRIVATE /DEPENDENTLOADFLAG:0x800)
   endif()
   if(MSVC AND arg_OWN_ENTRY)
-    # No security cookie and no runtime checks: both live in the runtime.
-    target_compile_options(${target} PRIVATE /GS- /RTC-)
+    # No security cookie: it lives in the runtime. (The folder of such a program also leaves out
+    # the runtime checks and exception handling of CMake's default flags, as launcher/ does.)
+    target_compile_options(${target} PRIVATE /GS-)
     target_link_options(${target} PRIVATE /ENTRY:${arg_OWN_ENTRY} /NODEFAULTLIB)
   elseif(MSVC)
     target_link_options(${target} PRIVATE /ENTRY:wWinMainCRTStartup)
