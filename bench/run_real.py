@@ -282,6 +282,7 @@ def main():
     parser.add_argument("--pairs", type=int, default=15, help="paired start-up launches (default 15)")
     parser.add_argument("--quick", action="store_true", help="2 repetitions, 10 s windows, 5 start-up pairs")
     parser.add_argument("--no-trace", action="store_true", help="skip the request-trace runs")
+    parser.add_argument("--startup-only", action="store_true", help="only the paired start-up launches")
     parser.add_argument("--worldial", type=Path, default=ROOT / "dist" / "Worldial.exe", help="the program measured")
     args = parser.parse_args()
     if args.quick:
@@ -296,6 +297,8 @@ def main():
     for name, *_ in programs:
         prefix_script("init", prefixes[name], wine_env(prefixes[name], os.environ.get("DISPLAY", "")))
 
+    if args.startup_only:
+        args.repetitions, args.no_trace = 0, True
     load_before = os.getloadavg()
     reference = next(p for p in programs if p[0] == STARTUP_REFERENCE)
     ratios, startup_times = paired_startups(programs[-1], reference, prefixes, args.pairs, args.settle)
@@ -314,13 +317,7 @@ def main():
             requests[name] = traced_run(name, program, window_class, control_id, prefixes[name], args)
 
     load_after = os.getloadavg()
-    measures = ["app CPU", "wineserver CPU", "app+wineserver CPU", "Xvfb CPU", "PSS", "start-up"]
-    medians = {name: {m: statistics.median(run[m] for run in results[name]) for m in measures} for name in results}
     paired = statistics.median(ratios)
-    for name in requests:
-        medians[name]["requests/s"] = requests[name]
-    units = {"PSS": "MB", "start-up": "ms", "requests/s": ""}
-    shown = measures + (["requests/s"] if requests else [])
 
     print(f"\nMachine: {os.cpu_count()} cores; load average (1, 5, 15 min) {load_before[0]:.2f} {load_before[1]:.2f} "
           f"{load_before[2]:.2f} at the start, {load_after[0]:.2f} {load_after[1]:.2f} {load_after[2]:.2f} at the end")
@@ -334,6 +331,15 @@ def main():
         [f"{STARTUP_REFERENCE} (ms)"] + [f"{f(startup_times[STARTUP_REFERENCE]):.0f}"
                                          for f in (statistics.median, min, max)],
     ]))
+    if args.startup_only:
+        return
+
+    measures = ["app CPU", "wineserver CPU", "app+wineserver CPU", "Xvfb CPU", "PSS", "start-up"]
+    medians = {name: {m: statistics.median(run[m] for run in results[name]) for m in measures} for name in results}
+    for name in requests:
+        medians[name]["requests/s"] = requests[name]
+    units = {"PSS": "MB", "start-up": "ms", "requests/s": ""}
+    shown = measures + (["requests/s"] if requests else [])
 
     print(f"\nMedians of {args.repetitions} interleaved runs; CPU in % of one core over {args.window:g} s; "
           f"Worldial with {PANES} panes ({args.worldial.name})\n")
