@@ -39,6 +39,12 @@ class LocaleFormats {
   virtual ~LocaleFormats() = default;
   virtual std::wstring ShortDate(const LocalDateTime& time) const = 0;
   virtual std::wstring LongTime(const LocalDateTime& time) const = 0;
+  // The date with the month's name, as the locale writes it in full ("Sunday, 25 October 2026").
+  virtual std::wstring LongDate(const LocalDateTime& time) const = 0;
+  // The time of day without seconds ("17:05", "5:05 PM").
+  virtual std::wstring ShortTime(const LocalDateTime& time) const = 0;
+  // The day of the week, abbreviated ("Thu").
+  virtual std::wstring DayAbbreviation(const LocalDateTime& time) const = 0;
 };
 
 // The general date-and-time text: short date, a space, long time; the date alone at 00:00:00.

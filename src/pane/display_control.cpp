@@ -9,6 +9,7 @@
 #include "common/app_error.h"
 #include "common/number_conversion.h"
 #include "common/text_limit.h"
+#include "planner/change_notice.h"
 
 namespace worldial {
 namespace {
@@ -114,6 +115,7 @@ std::optional<LocalDateTime> DisplayControl::FollowZone() {
     following_ = reading.has_value();
     changed_ = true;
   }
+  NoteChange(reading ? reading->nextChange : std::nullopt, reading ? reading->at : UtcInstant{});
   if (!reading) return std::nullopt;
   // Zones more than a day apart (UTC+14 seen from UTC-12) lie beyond what the hour box holds: it
   // shows the nearest hour it can, while the label shows the zone's true time.
@@ -121,6 +123,30 @@ std::optional<LocalDateTime> DisplayControl::FollowZone() {
   WriteHourText(std::to_wstring(hour));
   WriteMinuteText(std::to_wstring(reading->offset.minute));
   return reading->localTime;
+}
+
+void DisplayControl::NoteChange(const std::optional<ZoneChange>& change, const UtcInstant& now) {
+  if (!changeWorded_ || change != wordedChange_) {
+    changeWorded_ = true;
+    wordedChange_ = change;
+    std::wstring notice = change ? ChangeNoticeText(*change, formats_) : std::wstring();
+    markText_ = change ? ChangeMarkText(*change, formats_) : std::wstring();
+    if (change) markFrom_ = NoticeWeekBegins(*change);
+    if (notice != changeNotice_) {
+      changeNotice_ = std::move(notice);
+      changed_ = true;
+    }
+    markShown_ = false;
+    if (!changeMark_.empty()) {
+      changeMark_.clear();
+      changed_ = true;
+    }
+  }
+  const bool near = change && now >= markFrom_ && now < change->at;
+  if (near == markShown_) return;
+  markShown_ = near;
+  changeMark_ = near ? markText_ : std::wstring();
+  changed_ = true;
 }
 
 bool DisplayControl::IsHour(uint16_t key) { return IsDigitKey(key) || key == L'-' || key == kBackspace; }

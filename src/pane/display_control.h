@@ -75,12 +75,22 @@ class DisplayControl {
   int16_t MinuteValue() const { return minuteValue_; }
   const std::wstring& TimeLabel() const { return timeLabel_; }
 
+  // While the pane follows a zone whose clocks change: the notice of the next change ("Clocks go back
+  // 1 hour on ..."), for the time label's tool tip; "" otherwise.
+  const std::wstring& ChangeNotice() const { return changeNotice_; }
+  // In the seven days before that change, the pane's short mark of it ("Clocks go back Sun"); ""
+  // otherwise.
+  const std::wstring& ChangeMark() const { return changeMark_; }
+
   // Recomputes the shifted local time from the two spinner values, or, while the pane follows a
   // zone, the zone's local time and offset. The time is formatted again only when it differs from
   // the one the label shows.
   void CallUpdate();
   // The user's formats may have changed: the next update formats the time afresh.
-  void FormatsChanged() { labelTime_.reset(); }
+  void FormatsChanged() {
+    labelTime_.reset();
+    changeWorded_ = false;
+  }
 
   // Events from the pane's controls: the user changed a box's text or moved a spinner.
   void ZoneTitleTyped(const std::wstring& text);
@@ -100,6 +110,9 @@ class DisplayControl {
  private:
   // Reads the followed zone now and shows its offset; the zone's local time when known.
   std::optional<LocalDateTime> FollowZone();
+  // Words the zone's next change when it is another than the one worded, and shows the mark while
+  // `now` lies in the week before it: each tick costs two comparisons.
+  void NoteChange(const std::optional<ZoneChange>& change, const UtcInstant& now);
   // The change rules. Writing a text equal to the current one, once the text has been written
   // before, is not a change and runs nothing.
   void WriteTitle(const std::wstring& text);
@@ -135,6 +148,14 @@ class DisplayControl {
   // The time the label was formatted from; none before the first update.
   std::optional<LocalDateTime> labelTime_;
   bool changed_ = false;
+  // The zone change the notice was worded from, and the mark shown from its notice week on.
+  std::optional<ZoneChange> wordedChange_;
+  bool changeWorded_ = false;
+  UtcInstant markFrom_;
+  std::wstring markText_;
+  bool markShown_ = false;
+  std::wstring changeNotice_;
+  std::wstring changeMark_;
 };
 
 }  // namespace worldial

@@ -16,5 +16,7 @@ inline constexpr int kHrUpDown = 15;
 inline constexpr int kMinUpDown = 16;
 inline constexpr int kMinLabel = 17;
 inline constexpr int kHrLabel = 18;
+// The line of marks beneath the time; made when the pane first shows a mark.
+inline constexpr int kMarks = 19;
 
 }  // namespace worldial::pane_ids

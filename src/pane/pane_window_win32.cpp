@@ -20,6 +20,8 @@ constexpr wchar_t kPaneClass[] = L"WorldialPane";
 constexpr UINT_PTR kMenuKeySubclassId = 2;
 constexpr UINT kTimeZoneCommand = 1;
 constexpr UINT kFixedOffsetCommand = 2;
+constexpr UINT kPlanATimeCommand = 3;
+constexpr UINT kCopyAllTimesCommand = 4;
 constexpr double kPaneWidthTwips = 2295;
 constexpr double kPaneHeightTwips = 1335;
 
@@ -42,6 +44,12 @@ const ControlSpec kControls[] = {
     {L"STATIC", L"H:", kChild | SS_NOPREFIX, 0, {120, 1005, 255, 255}, pane_ids::kHrLabel},
     {L"BUTTON", L"", kChild | BS_GROUPBOX, 0, {0, 0, kPaneWidthTwips, kPaneHeightTwips}, pane_ids::kFrame},
 };
+
+// Beneath the time's text, over the empty lower part of its label, above the offsets.
+const ControlSpec kMarksLine[] = {
+    {L"STATIC", L"", kChild | SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, {200, 690, 1960, 255}, pane_ids::kMarks},
+};
+constexpr wchar_t kMarkSeparator[] = L"  \x00B7  ";
 
 bool RegisterPaneClass(WNDPROC windowProc) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
@@ -159,6 +167,65 @@ void PaneWindow::NameControls() {
   const std::wstring minute = PaneFieldName(namedTitle_, PaneField::MinuteOffset);
   SetAccessibleName(Control(pane_ids::kMinText), minute);
   SetAccessibleName(Control(pane_ids::kMinUpDown), minute);
+  NameFrame();
+}
+
+void PaneWindow::SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken) {
+  Mark& mark = marks_[static_cast<std::size_t>(kind)];
+  const std::wstring& said = spoken.empty() ? shown : spoken;
+  if (mark.shown == shown && mark.spoken == said) return;
+  mark = {shown, shown.empty() ? std::wstring() : said};
+  ShowMarks();
+  NameFrame();
+}
+
+void PaneWindow::ShowMarks() {
+  std::wstring text;
+  for (const Mark& mark : marks_) {
+    if (mark.shown.empty()) continue;
+    if (!text.empty()) text += kMarkSeparator;
+    text += mark.shown;
+  }
+  if (text == shownMarks_ || !Handle()) return;
+  shownMarks_ = text;
+  if (!marksLine_) {
+    marksLine_ = layout_.Add(Handle(), kMarksLine).front();
+    // Above the time label, whose lower part it covers, and above the frame.
+    SetWindowPos(marksLine_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  SetWindowTextW(marksLine_, shownMarks_.c_str());
+}
+
+// A screen reader names the group it enters by its frame: the pane's title and its marks.
+void PaneWindow::NameFrame() {
+  std::wstring name;
+  for (const Mark& mark : marks_) {
+    if (!mark.spoken.empty()) name += L", " + mark.spoken;
+  }
+  if (!name.empty()) name = namedTitle_ + name;
+  if (name == namedFrame_ || !Handle()) return;
+  namedFrame_ = name;
+  SetAccessibleName(Control(pane_ids::kFrame), namedFrame_);
+}
+
+void PaneWindow::ShowChangeNotice(const std::wstring& notice) {
+  if (notice == shownNotice_) return;
+  shownNotice_ = notice;
+  HWND label = Control(pane_ids::kTimeLabel);
+  if (!changeTip_) {
+    if (notice.empty()) return;
+    changeTip_.reset(CreateToolTipWindow(Handle()));
+    // A static label lets the mouse through to the pane unless it notifies its parent of clicks.
+    SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
+    AddToolTip(changeTip_.get(), Handle(), label, notice.c_str());
+    return;
+  }
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(label);
+  tool.lpszText = const_cast<wchar_t*>(shownNotice_.c_str());
+  SendMessageW(changeTip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void PaneWindow::PaneChanged() {
@@ -175,6 +242,8 @@ void PaneWindow::PaneChanged() {
   WritePosition(Control(pane_ids::kHrUpDown), shown_.hour, model_.HourValue());
   WritePosition(Control(pane_ids::kMinUpDown), shown_.minute, model_.MinuteValue());
   if (model_.FollowsZone() != showsFollowing_) ShowFollowing(model_.FollowsZone());
+  ShowChangeNotice(model_.ChangeNotice());
+  SetMark(PaneMark::ClockChange, model_.ChangeMark(), model_.ChangeNotice());
   writing_ = false;
 }
 
@@ -216,10 +285,14 @@ void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
   const UniqueMenu menu(CreatePopupMenu());
   AppendMenuW(menu.get(), MF_STRING, kTimeZoneCommand, L"Time &Zone...");
   if (model_.FollowsZone()) AppendMenuW(menu.get(), MF_STRING, kFixedOffsetCommand, L"&Fixed Offset");
+  AppendMenuW(menu.get(), MF_STRING, kPlanATimeCommand, L"&Plan a Time...\tCtrl+P");
+  AppendMenuW(menu.get(), MF_STRING, kCopyAllTimesCommand, L"&Copy All Times\tCtrl+Shift+C");
   const auto command =
       TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr);
   if (command == kTimeZoneCommand) menuHandler_(PaneMenuChoice::TimeZone);
   if (command == kFixedOffsetCommand) menuHandler_(PaneMenuChoice::FixedOffset);
+  if (command == kPlanATimeCommand) menuHandler_(PaneMenuChoice::PlanATime);
+  if (command == kCopyAllTimesCommand) menuHandler_(PaneMenuChoice::CopyAllTimes);
 }
 
 LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -234,6 +307,11 @@ LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
+    case WM_DESTROY:
+      // The tool tip is a pop-up of the main window: it goes with the pane, while its handle is
+      // surely still its own.
+      changeTip_.reset();
+      return DefaultHandling(message, wParam, lParam);
     default:
       return DefaultHandling(message, wParam, lParam);
   }

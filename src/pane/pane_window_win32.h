@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +18,10 @@
 namespace worldial {
 
 // The commands of a pane's own menu.
-enum class PaneMenuChoice { TimeZone, FixedOffset };
+enum class PaneMenuChoice { TimeZone, FixedOffset, PlanATime, CopyAllTimes };
+
+// The short marks a pane can show on a line beneath its time, side by side in this order.
+enum class PaneMark { WorkingHours, ClockChange };
 
 class PaneWindow final : public WindowBase, public PaneObserver {
  public:
@@ -33,6 +37,12 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // controls show is known here, so a tick that changes the time writes the time label alone.
   void PaneChanged() override;
 
+  // Shows `shown` as the pane's mark of that kind, or removes it when "". The pane's accessible name
+  // (its frame's) is its title followed by what each mark says: `spoken`, or `shown` when `spoken`
+  // is "". The line of marks is made when the first mark comes (a pane that never shows one costs
+  // nothing), drawn in the system's colours like the pane's other texts.
+  void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
+
   // Who carries out the pane menu's commands (right-click, Shift+F10 or the menu key).
   void SetMenuHandler(std::function<void(PaneMenuChoice)> handler) { menuHandler_ = std::move(handler); }
 
@@ -44,6 +54,10 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   void ShowPaneMenu(LPARAM screenPoint);
   void ShowFollowing(bool following);
+  void ShowMarks();
+  void NameFrame();
+  // The time label's tool tip: the notice of the followed zone's next change, "" for none.
+  void ShowChangeNotice(const std::wstring& notice);
   void WriteBox(HWND edit, std::wstring& shown, const std::wstring& text);
   HWND Control(int id) const;
 
@@ -66,6 +80,16 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   std::function<void(PaneMenuChoice)> menuHandler_;
   // The title the accessible names were made from.
   std::wstring namedTitle_;
+  struct Mark {
+    std::wstring shown, spoken;
+  };
+  std::array<Mark, 2> marks_;
+  HWND marksLine_ = nullptr;  // none until the first mark
+  std::wstring shownMarks_;
+  std::wstring namedFrame_;  // the frame's accessible name; "" while it has none of its own
+  // The time label's tool tip, made with the first notice; a pop-up that the pane must destroy.
+  UniqueWindow changeTip_;
+  std::wstring shownNotice_;
 };
 
 }  // namespace worldial

@@ -14,6 +14,23 @@
 namespace worldial {
 namespace {
 
+// The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
+// off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
+// Empty for other controls.
+std::wstring LabelText(const ControlSpec& entry) {
+  if (_wcsicmp(entry.className, WC_STATICW) != 0 || (entry.style & SS_TYPEMASK) != SS_LEFT || !entry.text) return {};
+  const std::wstring_view text = entry.text;
+  if (entry.style & SS_NOPREFIX) return std::wstring(text);
+  std::wstring shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+}  // namespace
+
 HWND CreateToolTipWindow(HWND parent) {
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_TAB_CLASSES};
   InitCommonControlsEx(&classes);
@@ -32,28 +49,21 @@ void AddToolTip(HWND toolTips, HWND parent, HWND control, const wchar_t* text) {
   SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-// The text of a control that shows it left-aligned as its words wrap, the kind of label that cuts
-// off what is too wide for it, as it draws it: "&" marks an access key unless it says otherwise.
-// Empty for other controls.
-std::wstring LabelText(const ControlSpec& entry) {
-  if (_wcsicmp(entry.className, WC_STATICW) != 0 || (entry.style & SS_TYPEMASK) != SS_LEFT || !entry.text) return {};
-  const std::wstring_view text = entry.text;
-  if (entry.style & SS_NOPREFIX) return std::wstring(text);
-  std::wstring shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'&' && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
-}  // namespace
-
 UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
   const int height = -static_cast<int>(std::lround(8.25 * dpi / 72.0));
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
+}
+
+void SizeDroppedList(HWND combo, int rows) {
+  RECT closed{};
+  GetWindowRect(combo, &closed);
+  const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left,
+               closed.bottom - closed.top + rows * itemHeight + 2 * GetSystemMetrics(SM_CYBORDER),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
 }
 
 HFONT TwipsLayout::Font(ControlFont kind) {

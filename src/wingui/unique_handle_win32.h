@@ -64,6 +64,9 @@ struct ModuleDeleter {
 struct KernelHandleDeleter {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
+struct WindowDeleter {
+  void operator()(HWND window) const { DestroyWindow(window); }
+};
 struct FindHandleDeleter {
   void operator()(HANDLE search) const {
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
@@ -78,6 +81,9 @@ using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
+// A window that nothing else destroys: a pop-up (a tool tip) owned by the top-level window, made for
+// a child that may go first.
+using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;
 
 // Memory the system allocates for the caller with LocalAlloc (FormatMessage, ConvertSidToStringSid).
 struct LocalMemoryDeleter {

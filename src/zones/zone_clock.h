@@ -8,6 +8,7 @@
 
 #include "zones/time_zone_rule.h"
 #include "zones/zone_catalogue.h"
+#include "zones/zone_changes.h"
 
 namespace worldial {
 
@@ -22,6 +23,9 @@ class UtcClock {
 struct ZoneReading {
   LocalDateTime localTime;
   PaneOffset offset;  // from the user's local zone; the hour may lie beyond -24..24
+  UtcInstant at;      // the instant read
+  // The zone's next change of its clocks after that instant; none for a zone without them.
+  std::optional<ZoneChange> nextChange;
 };
 
 class ZoneClock {
@@ -33,20 +37,27 @@ class ZoneClock {
   const ZoneCatalogue& Catalogue() const { return catalogue_; }
 
   // The zone of that key name now; nothing when the system does not know it. Each zone's rules and
-  // the local zone's are looked up once a year: the lookup is far too slow for every tick.
+  // the local zone's are looked up once a year: the lookup is far too slow for every tick. So is
+  // each zone's next change worked out once, and again only once it has passed.
   std::optional<ZoneReading> Read(const std::wstring& keyName);
 
   // The user changed the system's zone or clock: look every rule up again.
   void Refresh();
 
  private:
-  const std::optional<TimeZoneRule>& RuleOf(const std::wstring& keyName, int year);
+  struct KnownZone {
+    std::optional<TimeZoneRule> rule;  // nothing for a zone the system lacks
+    std::optional<ZoneChange> nextChange;
+    bool nextChangeKnown = false;
+    UtcInstant nextChangeFrom;  // the instant the next change was worked out from
+  };
+  KnownZone& ZoneOf(const std::wstring& keyName, int year);
 
   const ZoneCatalogue& catalogue_;
   const UtcClock& utc_;
   int year_ = 0;
   std::optional<TimeZoneRule> local_;
-  std::map<std::wstring, std::optional<TimeZoneRule>> zones_;  // nothing for a zone the system lacks
+  std::map<std::wstring, KnownZone> zones_;
 };
 
 }  // namespace worldial

@@ -32,9 +32,11 @@ class FakeClock : public Clock {
 };
 
 // Fixed locale formats in one of two styles:
-// - Iso, "2024-03-01" and "07:05:09", padded, so that expected labels are easy to read;
+// - Iso, "2024-03-01" and "07:05:09", padded, so that expected labels are easy to read; the long
+//   date "Friday 1 March 2024", the short time "07:05", the day "Fri";
 // - DayFirst, "1/3/2024" and "7:5:9", unpadded, for tests that a text comes from the formats: no code
-//   would make these up by itself.
+//   would make these up by itself; the long date "day 1 of 3 2024", the short time "7h5", the day
+//   "d5" (its number, 0 = Sunday).
 class FakeFormats : public LocaleFormats {
  public:
   enum class Style { Iso, DayFirst };
@@ -48,10 +50,28 @@ class FakeFormats : public LocaleFormats {
     if (style == Style::DayFirst) return Plain(t.hour) + L":" + Plain(t.minute) + L":" + Plain(t.second);
     return TwoDigits(t.hour) + L":" + TwoDigits(t.minute) + L":" + TwoDigits(t.second);
   }
+  std::wstring LongDate(const LocalDateTime& t) const override {
+    if (style == Style::DayFirst) return L"day " + Plain(t.day) + L" of " + Plain(t.month) + L" " + Plain(t.year);
+    static const wchar_t* const kMonths[] = {L"January",   L"February", L"March",    L"April",
+                                             L"May",       L"June",     L"July",     L"August",
+                                             L"September", L"October",  L"November", L"December"};
+    return std::wstring(kDays[Weekday(t)]) + L"day " + Plain(t.day) + L" " + kMonths[t.month - 1] + L" " +
+           Plain(t.year);
+  }
+  std::wstring ShortTime(const LocalDateTime& t) const override {
+    if (style == Style::DayFirst) return Plain(t.hour) + L"h" + Plain(t.minute);
+    return TwoDigits(t.hour) + L":" + TwoDigits(t.minute);
+  }
+  std::wstring DayAbbreviation(const LocalDateTime& t) const override {
+    if (style == Style::DayFirst) return L"d" + Plain(Weekday(t));
+    return std::wstring(kDays[Weekday(t)]).substr(0, 3);
+  }
 
   Style style;
 
  private:
+  static constexpr const wchar_t* kDays[] = {L"Sun", L"Mon", L"Tues", L"Wednes", L"Thurs", L"Fri", L"Satur"};
+  static int Weekday(const LocalDateTime& t) { return DayOfWeek(t.year, t.month, t.day); }
   static std::wstring Plain(int value) { return std::to_wstring(value); }
   static std::wstring TwoDigits(int value) { return (value < 10 ? L"0" : L"") + std::to_wstring(value); }
 };

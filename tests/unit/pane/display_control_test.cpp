@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <cwchar>
 #include <vector>
 
 #include "support/pane_doubles.h"
@@ -454,6 +455,52 @@ TEST_F(FollowingPane, FixedOffsetKeepsTheLastOffsetAndEditsWorkAgain) {
   EXPECT_EQ(pane.TimeLabel(), L"2024-03-01 16:45:00");  // local time plus the kept offset
   pane.HrTextTyped(L"2");
   EXPECT_EQ(pane.HourValue(), 2);
+}
+
+// The notice of a zone's next change, and in the week before it the mark; a zone without changes,
+// a fixed pane and a zone the system does not know say nothing.
+TEST_F(FollowingPane, NoticesTheZonesNextChangeAndMarksTheWeekBeforeIt) {
+  const std::wstring autumn = L"Clocks go back 1 hour on Sunday 25 October 2026 at 03:00 (UTC+02:00 to UTC+01:00)";
+  const std::wstring spring = L"Clocks go forward 1 hour on Sunday 28 March 2027 at 02:00 (UTC+01:00 to UTC+02:00)";
+  struct Step {
+    LocalDateTime utc;
+    std::wstring notice;
+    std::wstring mark;
+  };
+  const Step steps[] = {
+      {{2026, 10, 1, 12, 0, 0}, autumn, L""},
+      {{2026, 10, 18, 0, 59, 59}, autumn, L""},
+      {{2026, 10, 18, 1, 0, 0}, autumn, L"Clocks go back Sun"},
+      {{2026, 10, 25, 0, 59, 59}, autumn, L"Clocks go back Sun"},
+      {{2026, 10, 25, 1, 0, 0}, spring, L""},
+      {{2027, 3, 21, 1, 0, 0}, spring, L"Clocks go forward Sun"},
+  };
+  rig.utc.now = {steps[0].utc};
+  pane.SetTimeZoneProp(L"W. Europe Standard Time");
+  for (const Step& step : steps) {
+    rig.utc.now = {step.utc};
+    const int changes = observer.count;
+    const std::wstring markBefore = pane.ChangeMark();
+    pane.CallUpdate();
+    EXPECT_EQ(pane.ChangeNotice(), step.notice) << step.utc.month << "/" << step.utc.day;
+    EXPECT_EQ(pane.ChangeMark(), step.mark) << step.utc.month << "/" << step.utc.day;
+    if (pane.ChangeMark() != markBefore) {
+      EXPECT_GT(observer.count, changes);
+    }
+  }
+
+  // The user's formats changed: the notice is worded again in them.
+  rig.formats.style = test_doubles::FakeFormats::Style::DayFirst;
+  pane.FormatsChanged();
+  pane.CallUpdate();
+  EXPECT_EQ(pane.ChangeNotice(), L"Clocks go forward 1 hour on day 28 of 3 2027 at 2h0 (UTC+01:00 to UTC+02:00)");
+  EXPECT_EQ(pane.ChangeMark(), L"Clocks go forward d0");
+
+  for (const wchar_t* quiet : {L"Tokyo Standard Time", L"Atlantis Standard Time", L""}) {
+    pane.SetTimeZoneProp(quiet);
+    pane.CallUpdate();
+    EXPECT_EQ(pane.ChangeNotice() + pane.ChangeMark(), L"") << std::string(quiet, quiet + std::wcslen(quiet));
+  }
 }
 
 TEST_F(FollowingPane, AZoneTheSystemDoesNotKnowKeepsTheKeyAndTheFixedOffset) {

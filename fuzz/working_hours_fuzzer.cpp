@@ -1,0 +1,45 @@
+// The stored working hours, read from whatever the registry holds: never crashes, reads only the
+// exact form, what it reads is written back to a text that reads the same, and work falls on the
+// days it names; any working hours written read back unchanged.
+#include <string>
+
+#include "fuzz_input.h"
+#include "planner/working_hours.h"
+
+namespace worldial::fuzz {
+namespace {
+
+// Mostly the characters of the stored form, so that the fuzzer reaches texts close to it.
+std::wstring ConsumeHoursText(FuzzedDataProvider& data) {
+  static constexpr wchar_t kForm[] = L"0123456789:- ";
+  std::wstring text(data.ConsumeIntegralInRange<std::size_t>(0, 24), L'\0');
+  for (wchar_t& c : text) {
+    c = data.ConsumeBool() ? kForm[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kForm) - 2)]
+                           : PickCharacter(data);
+  }
+  return text;
+}
+
+}  // namespace
+
+void FuzzOne(FuzzedDataProvider& data) {
+  const std::wstring text = ConsumeHoursText(data);
+  if (const auto hours = ParseWorkingHours(text)) {
+    Check(hours->startMinute >= 0 && hours->startMinute < 1440, "a start outside the day");
+    Check(hours->endMinute >= 0 && hours->endMinute < 1440, "an end outside the day");
+    Check(ParseWorkingHours(WorkingHoursText(*hours)) == hours, "read hours did not read back");
+    // Work is on at the start of a working day's span, and never on a day without work whose eve
+    // has none either (20 December 2026 is a Sunday).
+    for (int day = 0; day < 7; ++day) {
+      const LocalDateTime start{2026, 12, 20 + day, hours->startMinute / 60, hours->startMinute % 60, 0};
+      if (hours->days[day]) Check(IsWorkingTime(*hours, start), "no work at a span's start");
+      const bool idle = !hours->days[day] && !hours->days[(day + 6) % 7];
+      if (idle) Check(!IsWorkingTime(*hours, start), "work on a day without it");
+    }
+  }
+  WorkingHours any{data.ConsumeIntegralInRange<int>(0, 1439), data.ConsumeIntegralInRange<int>(0, 1439), {}};
+  for (bool& works : any.days) works = data.ConsumeBool();
+  Check(ParseWorkingHours(WorkingHoursText(any)) == any, "written hours did not read back");
+}
+
+}  // namespace worldial::fuzz
