@@ -1,6 +1,7 @@
 // The main window's rules: start-up with arbitrary stored values and command lines, then pane-count
 // changes, imports, resets, saves, exports, edits and ticks, then the close. After each step every
-// pane key in the store is what was stored before or what the panes showed at a save, reset keys are
+// pane key in the store (every row of the pane-key table) is what was stored before or what the panes
+// showed at a save (no key for a value kept only when not the default), reset keys are
 // gone, keys beyond the shown panes are untouched, and an import is whole or says why it is not.
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "support/form1_doubles.h"
 #include "common/text_limit.h"
 #include "fuzz_input.h"
+#include "settings/pane_keys.h"
 #include "settings/settings_store.h"
 
 namespace worldial::fuzz {
@@ -38,8 +40,9 @@ std::string SettingsFileBytes(FuzzedDataProvider& data) {
     for (wchar_t c : StoredText(data)) text.push_back(static_cast<char>(c & 0xFF));
     text += "\r\n";
   };
-  for (const char* prefix : {"HourStore", "MinuteStore", "ZoneTitle"}) {
-    for (int i = 0; i < total; ++i) line(prefix + std::to_string(i));
+  for (const PaneKey& field : kPaneKeys) {
+    const std::string name(field.name.begin(), field.name.end());
+    for (int i = 0; i < total; ++i) line(name + std::to_string(i));
   }
   text += "TotalPanels=" + std::to_string(total) + "\r\n";
   return text;
@@ -58,22 +61,20 @@ void CheckPaneKeys(Form1Fixture& f, const Values& before, Expect expect) {
   bool allSaved = true;
   bool allUnchanged = true;
   for (int i = 0; i < kMaxIndex; ++i) {
-    for (const std::wstring& key : {keys::HourStore(i), keys::MinuteStore(i), keys::ZoneTitle(i)}) {
+    for (const PaneKey& field : kPaneKeys) {
+      const std::wstring key = field.Key(i);
       const auto was = Stored(before, key);
       const auto is = Stored(now, key);
       if (i >= f.form.PaneCount()) {
         Check(is == was, "a key beyond the shown panes changed");
         continue;
       }
-      DisplayControl& pane = f.form.Pane(i);
-      const std::wstring& shown = key == keys::HourStore(i)     ? pane.HrTextProp()
-                                  : key == keys::MinuteStore(i) ? pane.MinTextProp()
-                                                                : pane.ZoneTitleProp();
-      const bool written = key == keys::HourStore(i)     ? pane.HrTextWritten()
-                           : key == keys::MinuteStore(i) ? pane.MinTextWritten()
-                                                         : pane.ZoneTitleWritten();
-      // A text that start-up never reached was never shown: a save leaves its stored value alone.
-      allSaved = allSaved && (written ? is == shown : is == was);
+      const DisplayControl& pane = f.form.Pane(i);
+      const std::wstring& shown = (pane.*field.read)();
+      // A text that start-up never reached was never shown: a save leaves its stored value alone. A
+      // value kept only while it is not the default is saved as no key at all.
+      const auto saved = field.KeepsValue(shown, i) ? std::optional<std::wstring>(shown) : std::nullopt;
+      allSaved = allSaved && ((pane.*field.written)() ? is == saved : is == was);
       allUnchanged = allUnchanged && is == was;
       if (expect == Expect::Deleted) Check(!is.has_value(), "a reset left a key");
     }
@@ -110,8 +111,8 @@ void FuzzOne(FuzzedDataProvider& data) {
     if (data.ConsumeBool()) f.store.SaveSetting(key, StoredText(data));
   }
   for (int i = 0; i < kMaxIndex; ++i) {
-    for (const std::wstring& key : {keys::HourStore(i), keys::MinuteStore(i), keys::ZoneTitle(i)}) {
-      if (data.ConsumeBool()) f.store.SaveSetting(key, StoredText(data));
+    for (const PaneKey& field : kPaneKeys) {
+      if (data.ConsumeBool()) f.store.SaveSetting(field.Key(i), StoredText(data));
     }
   }
   f.files.Put(L"a.wds", SettingsFileBytes(data));

@@ -1,5 +1,6 @@
 // Number conversion of offset and stored texts: never crashes, and an offset text that reads as a
-// number agrees with a plain reading of its digits and sign; a value written in decimal reads back.
+// number agrees with a plain reading of its digits and sign; a value written in decimal reads back;
+// a text bounded in length reads as the whole text does.
 #include <algorithm>
 #include <optional>
 #include <regex>
@@ -7,6 +8,7 @@
 
 #include "common/number_conversion.h"
 #include "common/app_error.h"
+#include "common/text_limit.h"
 #include "fuzz_input.h"
 
 namespace worldial::fuzz {
@@ -26,6 +28,20 @@ std::optional<long long> PlainReading(const std::wstring& text) {
   return sign == L"-" ? -magnitude : magnitude;
 }
 
+std::size_t LoneSurrogates(const std::wstring& text) {
+  std::size_t lone = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair =
+        i + 1 < text.size() && IsHighSurrogate(CodeUnit(text[i])) && IsLowSurrogate(CodeUnit(text[i + 1]));
+    if (pair) {
+      ++i;
+    } else if (IsHighSurrogate(CodeUnit(text[i])) || IsLowSurrogate(CodeUnit(text[i]))) {
+      ++lone;
+    }
+  }
+  return lone;
+}
+
 }  // namespace
 
 void FuzzOne(FuzzedDataProvider& data) {
@@ -41,6 +57,15 @@ void FuzzOne(FuzzedDataProvider& data) {
     Check(number.status == OffsetNumberStatus::Ok && number.value == *plain, "an offset number read wrong");
     Check(ParseOffsetNumber(std::to_wstring(number.value)).value == number.value, "decimal form does not read back");
   }
+
+  // A bounded text reads as the text does, is never empty unless the text is, and fits its bound.
+  const std::size_t limit = data.ConsumeIntegralInRange<std::size_t>(7, 40);
+  const std::wstring bounded = BoundOffsetText(text, limit);
+  const OffsetNumber boundedNumber = ParseOffsetNumber(bounded);
+  Check(boundedNumber.status == number.status && boundedNumber.value == number.value, "bounding changed the number");
+  Check(bounded.empty() == text.empty(), "bounding emptied a text");
+  Check(text.size() <= limit ? bounded == text : bounded.size() <= limit, "a text bounded wrong");
+  Check(LoneSurrogates(bounded) <= LoneSurrogates(text), "bounding cut a character in half");
 
   // Stored settings: a number, a type mismatch (13) or an overflow (6), nothing else.
   const auto checked = [](auto convert) {

@@ -19,6 +19,12 @@ struct OffsetNumber {
 // directly after the last ("5-" is -5). Anything else is not a number.
 OffsetNumber ParseOffsetNumber(std::wstring_view text);
 
+// The text itself when it has at most `limit` characters (at least 7); a longer one shortened to at
+// most `limit` characters that read as the same number, or overflow, or are no number, as it does,
+// and that are never empty: first without its spaces around and the zeros before its first
+// significant digit, and only then cut. Bounds a text of any length in one pass over it.
+std::wstring BoundOffsetText(std::wstring_view text, std::size_t limit);
+
 // Reads a stored setting as a decimal number ("6", " -5 ", "2.5", "+1e2"); nullopt when it is not one.
 // A number too large for a double gives an infinity of its sign; one too small gives 0.
 std::optional<double> ParseStoredNumber(std::wstring_view text);

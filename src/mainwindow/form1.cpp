@@ -91,12 +91,9 @@ void Form1::FillPanesFromStore(GuardedProcedure& load) {
   const SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
     DisplayControl& pane = Pane(i);
-    if (!load.Run([&] { pane.SetHrTextProp(store.GetSetting(keys::HourStore(i), defaults::kOffset)); })) return;
-    if (!load.Run([&] { pane.SetMinTextProp(store.GetSetting(keys::MinuteStore(i), defaults::kOffset)); })) return;
-    if (!load.Run([&] { pane.SetZoneTitleProp(store.GetSetting(keys::ZoneTitle(i), defaults::ZoneTitle(i))); })) {
-      return;
+    for (const PaneKey& field : PaneKeys()) {
+      if (!load.Run([&] { (pane.*field.write)(store.GetSetting(field.Key(i), field.Default(i))); })) return;
     }
-    if (!load.Run([&] { pane.SetTimeZoneProp(store.GetSetting(keys::TimeZone(i), defaults::kTimeZone)); })) return;
   }
 }
 
@@ -113,14 +110,6 @@ void Form1::CreatePane(int index) {
   panes_[slot] =
       std::make_unique<DisplayControl>(*this, services_.errors, services_.clock, services_.formats, &services_.zones);
   view_.CreatePaneWindow(index, *panes_[slot]);
-}
-
-void Form1::ResetPane(int index) {
-  DisplayControl& pane = Pane(index);
-  pane.SetHrTextProp(defaults::kOffset);
-  pane.SetMinTextProp(defaults::kOffset);
-  pane.SetZoneTitleProp(defaults::ZoneTitle(index));
-  pane.SetTimeZoneProp(defaults::kTimeZone);
 }
 
 void Form1::FitWindowToGrid(int paneCount) {
@@ -168,6 +157,19 @@ void Form1::Tick() {
 }
 
 void Form1::SetPaneCount(int16_t newCount) {
+  LayOutPaneCount(newCount);
+  StorePaneCount();
+  ApplyStoredTranslucency();
+}
+
+void Form1::ShowPaneCount(int16_t newCount) {
+  LayOutPaneCount(newCount);
+  ApplyStoredTranslucency();
+}
+
+void Form1::StorePaneCount() { services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount())); }
+
+void Form1::LayOutPaneCount(int16_t newCount) {
   // Pane 0 can never go: a count below one is refused before anything changes.
   if (newCount < 1) throw AppError(5, kAppTitle, L"Invalid procedure call or argument");
   view_.MakeOpaque();
@@ -177,15 +179,13 @@ void Form1::SetPaneCount(int16_t newCount) {
       lastPaneIndex_ = static_cast<int16_t>(newCount - 1);
       for (int i = count; i < newCount; ++i) {
         CreatePane(i);
-        ResetPane(i);
+        ResetPane(Pane(i), i, PaneKeys());
       }
     } else {
       while (PaneCount() > newCount) RemoveLastPane();
     }
     FitWindowToGrid(newCount);
   });
-  services_.store.SaveSetting(keys::kNumPanes, std::to_wstring(PaneCount()));
-  ApplyStoredTranslucency();
 }
 
 void Form1::SaveNow() {
@@ -234,12 +234,8 @@ void Form1::ResetSettings() {
   }
   SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
-    ResetPane(i);
-    // A key that was never stored cannot be deleted; that is no reason to stop.
-    store.DeleteSetting(keys::HourStore(i));
-    store.DeleteSetting(keys::MinuteStore(i));
-    store.DeleteSetting(keys::ZoneTitle(i));
-    store.DeleteSetting(keys::TimeZone(i));
+    ResetPane(Pane(i), i, PaneKeys());
+    DeletePaneKeys(store, i, PaneKeys());
   }
   AutoSaveMsgOff();
   services_.prompts.ShowMessage(L"All Settings Deleted.", kAppTitle, PromptIcon::Information);

@@ -37,6 +37,7 @@ struct Form1Services {
   const LocaleFormats& formats;
   SettingsTransfer& transfer;
   ZoneClock& zones;
+  PaneKeyTable paneKeys = kPaneKeys;
 };
 
 class Form1 : public PaneHost, public PaneSettingsOwner {
@@ -56,7 +57,10 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   // PaneSettingsOwner and PaneHost.
   int PaneCount() const override { return static_cast<int>(panes_.size()); }
   DisplayControl& Pane(int index) override { return *panes_.at(static_cast<std::size_t>(index)); }
+  PaneKeyTable PaneKeys() const override { return services_.paneKeys; }
   void SetPaneCount(int16_t newCount) override;
+  void ShowPaneCount(int16_t newCount) override;
+  void StorePaneCount() override;
   void SaveNow() override;
   void AutoSaveMsgOn() override;
   void AutoSaveMsgOff() override;
@@ -101,7 +105,7 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void FillPanesFromStore(GuardedProcedure& load);
   void ApplyStoredTranslucency();
   void CreatePane(int index);
-  void ResetPane(int index);
+  void LayOutPaneCount(int16_t newCount);
   void RemoveLastPane();
   void FitWindowToGrid(int paneCount);
   void HideToTray();

@@ -175,7 +175,7 @@ void DisplayControl::WriteHourText(const std::wstring& text) {
 }
 
 void DisplayControl::WriteMinuteText(const std::wstring& text) {
-  std::wstring minuteText(CutToLimit(text, kMinuteTextLimit));
+  std::wstring minuteText = BoundOffsetText(text, kMinuteTextLimit);
   if (!FirstWrite(minuteWritten_) && minuteText == minuteText_) return;
   minuteText_ = std::move(minuteText);
   changed_ = true;

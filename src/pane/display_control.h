@@ -32,7 +32,7 @@ class DisplayControl {
   static constexpr std::size_t kTitleLimit = 45;
   static constexpr std::size_t kHourTextLimit = 3;
   // The minute box takes any number of digits, but a text far longer than any number it accepts
-  // can only overflow (or be no number): cutting it there keeps that outcome and keeps the box fast.
+  // keeps the box (and start-up) busy: a longer written text is shortened to one that means the same.
   static constexpr std::size_t kMinuteTextLimit = 255;
   static constexpr int16_t kHourMin = -24, kHourMax = 24;
   static constexpr int16_t kMinuteMin = 0, kMinuteMax = 59;
@@ -45,7 +45,8 @@ class DisplayControl {
 
   void SetObserver(PaneObserver* observer) { observer_ = observer; }
 
-  // Owner's properties. Writes cut to the limits and run the change rules.
+  // Owner's properties. Writes cut to the limits (a minute text keeps its meaning) and run the
+  // change rules.
   const std::wstring& ZoneTitleProp() const { return title_; }
   void SetZoneTitleProp(const std::wstring& value);
   const std::wstring& HrTextProp() const { return hourText_; }

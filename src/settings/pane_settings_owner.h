@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pane/display_control.h"
+#include "settings/pane_keys.h"
 #include "settings/settings_store.h"
 
 namespace worldial {
@@ -13,17 +14,22 @@ class PaneSettingsOwner {
   virtual ~PaneSettingsOwner() = default;
   virtual int PaneCount() const = 0;
   virtual DisplayControl& Pane(int index) = 0;
+  // The keys each pane is stored under.
+  virtual PaneKeyTable PaneKeys() const = 0;
   // Lays out the new number of panes, stores NumPanes and re-applies translucency.
   virtual void SetPaneCount(int16_t newCount) = 0;
-  // Save Settings Now: every shown pane's three keys, then the plain title.
+  // The same without storing NumPanes, for a caller that stores the panes' keys first and then the
+  // count (StorePaneCount), so that the stored count never stands over panes it does not describe.
+  virtual void ShowPaneCount(int16_t newCount) = 0;
+  virtual void StorePaneCount() = 0;
+  // Save Settings Now: every shown pane's keys, then the plain title.
   virtual void SaveNow() = 0;
   virtual void AutoSaveMsgOff() = 0;
   virtual void SetBusyPointer(bool busy) = 0;
 };
 
-// Writes HourStore, MinuteStore and ZoneTitle of every shown pane, pane by pane; a text that was
-// never written to its pane is left as stored. A pane that follows a zone also writes TimeZone; one
-// that stopped following removes it, so that a store of fixed offsets holds no such key.
+// Writes the keys of every shown pane, pane by pane (SavePane); a text that was never written to
+// its pane is left as stored.
 void SavePaneKeys(PaneSettingsOwner& owner, SettingsStore& store);
 
 }  // namespace worldial

@@ -52,8 +52,8 @@ void SettingsFile::Load() {
   section_ = WdsDocument(sectionText);
 }
 
-std::optional<std::wstring> SettingsFile::ReadKey(const std::wstring& key) const {
-  return section_.ReadKey(kSection, key);
+std::optional<std::wstring> SettingsFile::ReadKey(const std::wstring& key, WdsValueBound bound) const {
+  return section_.ReadKey(kSection, key, bound);
 }
 
 bool SettingsFile::WriteKeys(const SettingsKeyValues& keys, const std::vector<std::wstring>& removed) {

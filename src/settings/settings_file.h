@@ -29,7 +29,7 @@ class SettingsFile {
   // be read keeps nothing, so every key is then a read error.
   void Load();
   // nullopt (a read error) when the key is missing or empty, or the file could not be read.
-  std::optional<std::wstring> ReadKey(const std::wstring& key) const;
+  std::optional<std::wstring> ReadKey(const std::wstring& key, WdsValueBound bound = WdsValueBound::Cut) const;
 
   // Writes every key into the file as it is now (each replaced in place or added), removes the
   // `removed` keys it holds, and replaces the whole file once; false when the file cannot be

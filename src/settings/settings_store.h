@@ -1,4 +1,5 @@
-// The per-user settings store of application "Worldial", section "Settings", and its key table.
+// The per-user settings store of application "Worldial", section "Settings", and its keys beside
+// those of the panes (settings/pane_keys.h).
 #pragma once
 
 #include <optional>
@@ -28,22 +29,13 @@ inline const std::wstring kNumPanes = L"NumPanes";
 inline const std::wstring kTranslucent = L"Translucent";
 inline const std::wstring kTranslucency = L"Translucency";
 inline const std::wstring kSysStart = L"SysStart";
-
-inline std::wstring HourStore(int index) { return L"HourStore" + std::to_wstring(index); }
-inline std::wstring MinuteStore(int index) { return L"MinuteStore" + std::to_wstring(index); }
-inline std::wstring ZoneTitle(int index) { return L"ZoneTitle" + std::to_wstring(index); }
-// The key name of the zone the pane follows; only a pane that follows one has this key.
-inline std::wstring TimeZone(int index) { return L"TimeZone" + std::to_wstring(index); }
 }  // namespace keys
 
 namespace defaults {
 inline const std::wstring kNumPanes = L"6";
-inline const std::wstring kOffset = L"0";
 inline const std::wstring kTranslucent = L"0";
 inline const std::wstring kTranslucency = L"255";
 inline const std::wstring kSysStart = L"0";
-inline const std::wstring kTimeZone;  // a fixed offset
-inline std::wstring ZoneTitle(int index) { return L"Zone " + std::to_wstring(index + 1); }
 }  // namespace defaults
 
 }  // namespace worldial

@@ -12,18 +12,6 @@ const std::wstring kFilterDescription = L"Worldial Settings (*.wds)";
 const std::wstring kFilterPattern = L"*.wds";
 const std::wstring kTotalPanels = L"TotalPanels";
 
-// The three pane texts in the order of the file's passes: all hours, all minutes, all titles.
-struct PaneField {
-  std::wstring (*key)(int index);
-  const std::wstring& (DisplayControl::*read)() const;
-  void (DisplayControl::*write)(const std::wstring& value);
-};
-const PaneField kPaneFields[] = {
-    {keys::HourStore, &DisplayControl::HrTextProp, &DisplayControl::SetHrTextProp},
-    {keys::MinuteStore, &DisplayControl::MinTextProp, &DisplayControl::SetMinTextProp},
-    {keys::ZoneTitle, &DisplayControl::ZoneTitleProp, &DisplayControl::SetZoneTitleProp},
-};
-
 // The hourglass over the main window while a command works; the normal pointer comes back before
 // any message and on every way out.
 class BusyPointer {
@@ -94,7 +82,7 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
     return;
   }
   try {
-    owner.SetPaneCount(count.value);
+    owner.ShowPaneCount(count.value);
   } catch (const AppError&) {
     // Once the panes are laid out, what can still fail is re-applying the stored translucency
     // (a stored value that is no number): the window stays opaque, and the panes must still get
@@ -103,46 +91,48 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
   }
 
   BusyPointer busy(owner);
-  for (const PaneField& field : kPaneFields) {
+  for (const PaneKey& field : owner.PaneKeys()) {
+    if (!field.inFile) continue;
     for (int i = 0; i < owner.PaneCount(); ++i) {
-      const auto value = file.ReadKey(field.key(i));
-      if (!value) {
-        // What was applied before stays; the window's title shows it is not saved yet.
+      const auto value = file.ReadKey(field.Key(i), field.fileValue);
+      // A field kept only while it differs from its default may be missing: it then reads as that.
+      if (!value && field.kept == KeptWhen::Always) {
+        // What was applied before stays, on the new count; the window's title shows it is not saved yet.
+        owner.StorePaneCount();
         busy.Release();
         readError();
         return;
       }
-      (owner.Pane(i).*field.write)(*value);
+      (owner.Pane(i).*field.write)(value.value_or(field.Default(i)));
     }
-  }
-  // The zones come last and may be missing: a file without them holds fixed offsets.
-  for (int i = 0; i < owner.PaneCount(); ++i) {
-    owner.Pane(i).SetTimeZoneProp(file.ReadKey(keys::TimeZone(i)).value_or(defaults::kTimeZone));
   }
   busy.Release();
   owner.SaveNow();
+  // The count last: stopped at any moment before, the store holds the old count over panes of the
+  // old or the new settings, never a new count over panes the file did not fill.
+  owner.StorePaneCount();
 }
 
 void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path) {
   BusyPointer busy(owner);
   SettingsKeyValues values;
-  for (const PaneField& field : kPaneFields) {
-    for (int i = 0; i < owner.PaneCount(); ++i) values.emplace_back(field.key(i), (owner.Pane(i).*field.read)());
-  }
-  // Only a pane that follows a zone has the key, so that a file of fixed offsets stays as it was;
-  // a key left from an earlier export must not bring back a zone the pane no longer follows.
-  std::vector<std::wstring> fixed;
-  for (int i = 0; i < owner.PaneCount(); ++i) {
-    const std::wstring& zone = owner.Pane(i).TimeZoneProp();
-    if (zone.empty()) {
-      fixed.push_back(keys::TimeZone(i));
-    } else {
-      values.emplace_back(keys::TimeZone(i), zone);
+  // A field kept only while it differs from its default leaves a file of defaults as it was, and its
+  // key left from an earlier export must not bring back a value the pane no longer holds.
+  std::vector<std::wstring> removed;
+  for (const PaneKey& field : owner.PaneKeys()) {
+    if (!field.inFile) continue;
+    for (int i = 0; i < owner.PaneCount(); ++i) {
+      const std::wstring& value = (owner.Pane(i).*field.read)();
+      if (field.KeepsValue(value, i)) {
+        values.emplace_back(field.Key(i), value);
+      } else {
+        removed.push_back(field.Key(i));
+      }
     }
   }
   values.emplace_back(kTotalPanels, std::to_wstring(owner.PaneCount()));
   // The file is replaced once, whole; when that fails, every key is one that could not be written.
-  if (SettingsFile(path, codec_, files_).WriteKeys(values, fixed)) return;
+  if (SettingsFile(path, codec_, files_).WriteKeys(values, removed)) return;
   busy.Release();
   for (std::size_t key = 0; key < values.size(); ++key) {
     prompts_.ShowMessage(L"Error writing to file.", kAppTitle, PromptIcon::Warning);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/number_conversion.h"
 #include "common/text_limit.h"
 
 namespace worldial {
@@ -88,14 +89,18 @@ std::optional<std::size_t> WdsDocument::FindKey(const SectionRange& range, std::
   return std::nullopt;
 }
 
-std::optional<std::wstring> WdsDocument::ReadKey(std::wstring_view section, std::wstring_view key) const {
+std::optional<std::wstring> WdsDocument::ReadKey(std::wstring_view section, std::wstring_view key,
+                                                 WdsValueBound bound) const {
   const auto range = FindSection(section);
   if (!range) return std::nullopt;
   const auto line = FindKey(*range, key);
   if (!line) return std::nullopt;
   // The value ends at a NUL, as a C string read from the file would.
   std::wstring_view value = ParseKeyLine(lines_[*line])->value;
-  value = Trim(CutToLimit(value.substr(0, value.find(L'\0')), kValueLimit), L" ");
+  value = value.substr(0, value.find(L'\0'));
+  const std::wstring bounded = bound == WdsValueBound::SameNumber ? BoundOffsetText(value, kValueLimit)
+                                                                  : std::wstring(CutToLimit(value, kValueLimit));
+  value = Trim(bounded, L" ");
   if (value.empty()) return std::nullopt;
   return std::wstring(value);
 }

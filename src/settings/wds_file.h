@@ -9,6 +9,14 @@
 
 namespace worldial {
 
+// How a value longer than a read takes is shortened.
+enum class WdsValueBound {
+  Cut,  // to its first 49 characters
+  // An offset number's text: to 49 characters that read as the same number (or fail the same way),
+  // dropping first what never changes the number (spaces around it, leading zeros).
+  SameNumber,
+};
+
 class WdsDocument {
  public:
   // A value is read into a buffer of 50 characters: at most 49 of them are taken.
@@ -25,10 +33,11 @@ class WdsDocument {
   static bool IsHeaderOf(std::wstring_view line, std::wstring_view section);
 
   // Section and key compare regardless of case; the first of duplicate sections or keys wins.
-  // The value is everything after the first "=" up to a NUL, cut to 49 characters (never inside a
-  // surrogate pair) and then stripped of
-  // surrounding spaces; nullopt when the key is missing or its value empty.
-  std::optional<std::wstring> ReadKey(std::wstring_view section, std::wstring_view key) const;
+  // The value is everything after the first "=" up to a NUL, shortened to 49 characters as `bound`
+  // says (never inside a surrogate pair) and then stripped of surrounding spaces; nullopt when the
+  // key is missing or its value empty.
+  std::optional<std::wstring> ReadKey(std::wstring_view section, std::wstring_view key,
+                                      WdsValueBound bound = WdsValueBound::Cut) const;
 
   // Replaces the key's line in place, or adds it after the last line of the section, or adds the
   // section at the end. CR and LF in the value become spaces: a value can never start a new line.

@@ -124,6 +124,10 @@ std::vector<HostileValue> HostileValues() {
       {"99999", Text(L"99999"), kLoadOverflow, L"0", kMinuteOverflow, L"99999", std::nullopt, kLoadOverflow},
       {"10000 characters", Text(kLong), kLoadMismatch, L"0", kMinuteMismatch, kLong.substr(0, 45), kLoadMismatch,
        kLoadMismatch},
+      // Zeros before a number, more than a box holds, change nothing: 30 minutes, 30 panes (so 12),
+      // an opacity of 30; the hour box and the title take their first 3 and 45 characters.
+      {"260 zeros then 30", Text(std::wstring(260, L'0') + L"30"), 12, L"0", L"30", std::wstring(45, L'0'),
+       std::nullopt, 30},
       // Text ends at its first NUL.
       {"embedded NUL", Text(L"3\0abc"s), 3, L"3", L"3", L"3", std::nullopt, 3},
       // Types a hand edit may leave: text where the value holds text, a number as its decimal text,

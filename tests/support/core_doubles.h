@@ -142,6 +142,9 @@ class ScriptedPrompts : public UserPrompts {
     return chosenFile;
   }
 
+  // From now on, every call also goes into `log`.
+  void LogInto(CallLog* log) { log_ = log; }
+
   bool answerYes = true;
   std::optional<std::wstring> chosenFile;
   std::vector<std::wstring> asked;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/app_error.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_view.h"
 #include "settings/settings_transfer.h"
@@ -94,7 +95,10 @@ class FakeForm1View : public Form1View {
   void OpenHelp() override { Log(L"help"); }
   void OpenUpdatePage() override { Log(L"update page"); }
 
-  void Log(const std::wstring& entry) { calls.push_back(entry); }
+  void Log(const std::wstring& entry) {
+    calls.push_back(entry);
+    if (entry == failingCall) throw AppError(7, L"Worldial", L"Out of memory");
+  }
   void Dialog(const std::wstring& entry) {
     Log(entry);
     if (whileDialogOpen) whileDialogOpen();
@@ -106,6 +110,8 @@ class FakeForm1View : public Form1View {
   }
 
   std::vector<std::wstring> calls;
+  // The logged call that fails, as the real window's may (out of memory, say); none when empty.
+  std::wstring failingCall;
   std::wstring title;
   std::wstring localTime;
   bool visible = false;
@@ -131,6 +137,11 @@ class FakeForm1View : public Form1View {
 
 // A Form1 wired to the recording view, the memory store and files, and the scripted stand-ins.
 struct Form1Fixture {
+  Form1Fixture() = default;
+  // A window whose panes are kept under these keys.
+  explicit Form1Fixture(PaneKeyTable keys) : paneKeys(keys) {}
+
+  PaneKeyTable paneKeys = kPaneKeys;
   FakeForm1View view;
   MemorySettingsStore store;
   ScriptedReporter errors;
@@ -144,7 +155,7 @@ struct Form1Fixture {
   FakeZoneCatalogue zoneCatalogue = KnownZones();
   FakeUtcClock utc{{2026, 12, 17, 9, 30, 15}};
   ZoneClock zones{zoneCatalogue, utc};
-  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones}};
+  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones, paneKeys}};
 
   std::vector<std::wstring> Titles() {
     std::vector<std::wstring> titles;

@@ -25,11 +25,24 @@ class MemorySettingsStore : public SettingsStore {
     if (found == values_.end()) return std::nullopt;
     return found->second;
   }
-  void SaveSetting(const std::wstring& key, const std::wstring& value) override { values_[key] = value; }
-  bool DeleteSetting(const std::wstring& key) override { return values_.erase(key) > 0; }
+  void SaveSetting(const std::wstring& key, const std::wstring& value) override {
+    if (Reaches()) values_[key] = value;
+  }
+  bool DeleteSetting(const std::wstring& key) override { return Reaches() && values_.erase(key) > 0; }
   const std::map<std::wstring, std::wstring>& Values() const { return values_; }
 
+  // Stands for a program ended after this many more writes and deletions: later ones never reach
+  // the store. Unset: every change does.
+  std::optional<int> changesLeft;
+
  private:
+  bool Reaches() {
+    if (!changesLeft) return true;
+    if (*changesLeft == 0) return false;
+    --*changesLeft;
+    return true;
+  }
+
   std::map<std::wstring, std::wstring> values_;
 };
 
@@ -89,10 +102,13 @@ class FakePanes : public PaneSettingsOwner {
 
   int PaneCount() const override { return count_; }
   DisplayControl& Pane(int) override { throw std::logic_error("the Options dialog reads no pane"); }
+  PaneKeyTable PaneKeys() const override { return kPaneKeys; }
   void SetPaneCount(int16_t newCount) override {
     journal_.push_back(L"SetPaneCount " + std::to_wstring(newCount));
     count_ = newCount;
   }
+  void ShowPaneCount(int16_t) override { throw std::logic_error("the Options dialog stores the count it sets"); }
+  void StorePaneCount() override { throw std::logic_error("the Options dialog stores the count with SetPaneCount"); }
   void SaveNow() override { throw std::logic_error("the Options dialog saves no pane"); }
   void AutoSaveMsgOff() override { throw std::logic_error("the Options dialog leaves the title alone"); }
   void SetBusyPointer(bool) override {}

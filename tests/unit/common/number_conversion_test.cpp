@@ -50,6 +50,52 @@ TEST(ParseOffsetNumber, ReadsSignedDigitsAndRejectsEverythingElse) {
   }
 }
 
+// A text longer than its bound is shortened to one that reads the same: the same number, the same
+// overflow, or no number, and never empty (which would read as 0 in a pane).
+TEST(BoundOffsetText, ShortensWithoutChangingWhatTheTextReadsAs) {
+  const std::wstring zeros(260, L'0');
+  const std::wstring spaces(260, L' ');
+  const std::wstring nines(300, L'9');
+  const std::wstring emoji = L"\xD83C\xDF0D";  // one character, two code units
+  const struct {
+    std::wstring text;
+    std::wstring bounded;
+  } cases[] = {
+      {L"  0005 ", L"  0005 "},  // within the bound: taken whole
+      {zeros + L"30", L"30"},
+      {spaces + L"30" + spaces, L"30"},
+      {spaces + zeros + L"30-", L"30-"},
+      {L"-" + zeros + L"7", L"-7"},
+      {L"+" + zeros + L"7", L"+7"},
+      {zeros, L"0"},
+      {zeros + L"-", L"0-"},
+      {spaces, L" "},
+      {zeros + L"32768", L"32768"},     // an overflow stays one
+      {nines, std::wstring(10, L'9')},  // cut, it still overflows
+      {L"-" + nines, L"-" + std::wstring(9, L'9')},
+      {nines + L"-", std::wstring(10, L'9')},
+      {zeros + L"x", L"0x"},  // no number stays none
+      {L"x" + nines, L"x9"},
+      {L"12-" + nines, L"12-9"},
+      {nines + L"x", L"9999999x"},    // not the nines alone, which would overflow instead
+      {nines + L"-9", L"9999999-9"},  // not a sign after the last digit, which would read as -9999999
+      {L"-" + nines + L"-", L"-999999-"},
+      {L"5 " + nines, L"5 9"},
+      {L"4" + spaces + L"x", L"4 x"},     // not "4 ", which would read as 4
+      {L"12-" + spaces + L"5", L"12-5"},  // not "12- ", which would read as -12
+      {L"1" + emoji + nines, L"1" + emoji},
+      {nines + L"-" + emoji, L"9999999-" + emoji},  // a character is never cut in half
+  };
+  for (const auto& c : cases) {
+    const std::wstring bounded = BoundOffsetText(c.text, 10);
+    EXPECT_EQ(bounded, c.bounded) << c.text.size() << " characters";
+    const OffsetNumber before = ParseOffsetNumber(c.text);
+    const OffsetNumber after = ParseOffsetNumber(bounded);
+    EXPECT_EQ(after.status, before.status) << c.text.size() << " characters";
+    EXPECT_EQ(after.value, before.value) << c.text.size() << " characters";
+  }
+}
+
 TEST(StoredNumbers, RoundHalfToEvenAndRaiseTheProgramsErrors) {
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfEven(3.5), 4);

@@ -204,6 +204,15 @@ TEST(DisplayControl, MinuteTextWriteIsTakenWhole) {
   EXPECT_EQ(rig.pane.MinTextProp(), std::wstring(255, L'7'));
   ASSERT_EQ(rig.reporter.reports.size(), 2u);
   EXPECT_EQ(rig.reporter.reports[1].number, kErrorOverflow);
+
+  // Bounding never changes the number: zeros before it, however many, are no reason to lose it.
+  for (const std::size_t zeros : {std::size_t{260}, std::size_t{1'000'000}}) {
+    rig.pane.SetMinTextProp(std::wstring(zeros, L'0') + L"30");
+    EXPECT_EQ(rig.pane.MinuteValue(), 30) << zeros;
+    EXPECT_EQ(rig.pane.MinTextProp(), L"30") << zeros;
+    rig.pane.SetMinTextProp(L"0");
+  }
+  EXPECT_EQ(rig.reporter.reports.size(), 2u);
 }
 
 // A failure of the host inside a change rule is reported under that rule's name; Ignore goes on.

@@ -7,87 +7,63 @@
 #include <string>
 #include <vector>
 
-#include "common/app_error.h"
 #include "settings/wds_file.h"
-#include "support/core_doubles.h"
-#include "support/settings_doubles.h"
-#include "support/zone_doubles.h"
+#include "support/form1_doubles.h"
 
 namespace worldial {
 namespace {
 
-// Everything the window does, in order, as text: "SetPaneCount 3", "Busy", "Normal", "SaveNow",
-// "Message <text>|<caption>|<icon>" (the prompts write into the same journal).
+// What the window and the prompts were asked, in order: "opaque" (the pane count changes), "busy"
+// and "normal pointer", and the prompts as "Ask <text>|<caption>|<icon>", "Message ...", "Open
+// ...", "Save ..."; the panes made and removed are left out.
 using Journal = test_doubles::CallLog;
-using test_doubles::Latin1TextCodec;
+using test_doubles::Form1Fixture;
 using test_doubles::MemorySettingsFileSystem;
-using test_doubles::MemorySettingsStore;
 
-// The main window as the settings commands see it, with real panes.
-class FakeWindow : public PaneSettingsOwner, public PaneHost {
- public:
-  FakeWindow(SettingsStore& store, Journal& journal, int count) : store_(store), journal_(journal) {
-    Resize(count);
-    unsaved = false;
+// Hour, minute and title of every pane, "|"-separated.
+std::vector<std::wstring> PaneTexts(Form1& form) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < form.PaneCount(); ++i) {
+    const DisplayControl& pane = form.Pane(i);
+    texts.push_back(pane.HrTextProp() + L"|" + pane.MinTextProp() + L"|" + pane.ZoneTitleProp());
   }
+  return texts;
+}
 
-  int PaneCount() const override { return static_cast<int>(panes_.size()); }
-  DisplayControl& Pane(int index) override { return *panes_.at(static_cast<std::size_t>(index)); }
-  void SetPaneCount(int16_t newCount) override {
-    journal_.push_back(L"SetPaneCount " + std::to_wstring(newCount));
-    if (failSetPaneCount) throw AppError(7, L"Worldial", L"Out of memory");
-    Resize(newCount);
-    store_.SaveSetting(keys::kNumPanes, std::to_wstring(newCount));
-  }
-  void SaveNow() override {
-    journal_.push_back(L"SaveNow");
-    SavePaneKeys(*this, store_);
-    AutoSaveMsgOff();
-  }
-  void AutoSaveMsgOn() override { unsaved = true; }
-  void AutoSaveMsgOff() override { unsaved = false; }
-  void SetBusyPointer(bool busy) override {
-    journal_.push_back(busy ? L"Busy" : L"Normal");
-    this->busy = busy;
+// The real main window, started with a number of panes of default texts on an empty store.
+struct Window {
+  explicit Window(int panes, const MemorySettingsFileSystem& files = {}) {
+    f.files = files;
+    f.store.SaveSetting(keys::kNumPanes, std::to_wstring(panes));
+    f.form.Load(L"");
+    f.store = {};
+    f.prompts.LogInto(&f.view.calls);
+    f.view.calls.clear();
   }
 
   void Fill(int index, const std::wstring& hour, const std::wstring& minute, const std::wstring& title) {
-    Pane(index).SetHrTextProp(hour);
-    Pane(index).SetMinTextProp(minute);
-    Pane(index).SetZoneTitleProp(title);
+    f.form.Pane(index).SetHrTextProp(hour);
+    f.form.Pane(index).SetMinTextProp(minute);
+    f.form.Pane(index).SetZoneTitleProp(title);
   }
-  // Hour, minute and title of every pane, "|"-separated.
-  std::vector<std::wstring> Texts() {
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < PaneCount(); ++i) {
-      texts.push_back(Pane(i).HrTextProp() + L"|" + Pane(i).MinTextProp() + L"|" + Pane(i).ZoneTitleProp());
+  std::vector<std::wstring> Texts() { return PaneTexts(f.form); }
+  Journal Calls() const {
+    Journal calls;
+    for (const std::wstring& call : f.view.calls) {
+      if (!call.starts_with(L"create ") && !call.starts_with(L"destroy ")) calls.push_back(call);
     }
-    return texts;
+    return calls;
+  }
+  bool Unsaved() const { return f.view.title != L"Worldial"; }
+  // Whether the busy pointer is still shown.
+  bool Busy() const {
+    const auto last = std::find_if(f.view.calls.rbegin(), f.view.calls.rend(), [](const std::wstring& call) {
+      return call == L"busy" || call == L"normal pointer";
+    });
+    return last != f.view.calls.rend() && *last == L"busy";
   }
 
-  bool unsaved = false;
-  bool busy = false;
-  bool failSetPaneCount = false;
-  test_doubles::ScriptedReporter reporter;
-
- private:
-  void Resize(int count) {
-    while (PaneCount() > count) panes_.pop_back();
-    while (PaneCount() < count) {
-      const int index = PaneCount();
-      panes_.push_back(std::make_unique<DisplayControl>(*this, reporter, clock_, formats_, &zones_));
-      Fill(index, L"0", L"0", defaults::ZoneTitle(index));
-    }
-  }
-
-  SettingsStore& store_;
-  Journal& journal_;
-  test_doubles::FakeClock clock_;
-  test_doubles::FakeFormats formats_;
-  test_doubles::FakeZoneCatalogue zoneCatalogue_ = test_doubles::KnownZones();
-  test_doubles::FakeUtcClock utc_;
-  ZoneClock zones_{zoneCatalogue_, utc_};
-  std::vector<std::unique_ptr<DisplayControl>> panes_;
+  Form1Fixture f;
 };
 
 const std::wstring kPath = L"C:\\zones.wds";
@@ -100,49 +76,46 @@ const std::wstring kWriteError =
     L"Message Error writing to file.|Worldial|" + std::to_wstring(static_cast<int>(PromptIcon::Warning));
 const std::wstring kOpenDialog = L"Open Worldial Settings (*.wds)|*.wds";
 const std::wstring kSaveDialog = L"Save Worldial Settings (*.wds)|*.wds";
+const Journal kWholeImport{kQuestion, L"opaque", L"busy", L"normal pointer"};
 
 class SettingsTransferTest : public testing::Test {
  protected:
-  SettingsTransferTest() { prompts_.chosenFile = kPath; }
+  SettingsTransferTest() { Reset(2); }
 
-  std::string FileText() const { return files_.Files().at(kPath); }
+  std::string FileText() const { return window_->f.files.Files().at(kPath); }
   // A settings file as the system code page holds it.
-  void PutFile(const std::string& text) { files_.Put(kPath, text); }
+  void PutFile(const std::string& text) { window_->f.files.Put(kPath, text); }
+  // A new window of `panes` default panes over the same files.
   void Reset(int panes) {
-    window_ = std::make_unique<FakeWindow>(store_, journal_, panes);
-    journal_.clear();
+    window_ = std::make_unique<Window>(panes, window_ ? window_->f.files : MemorySettingsFileSystem());
+    window_->f.prompts.chosenFile = kPath;
   }
+  void Import() { window_->f.form.ImportSettingsFrom(kPath); }
+  const std::map<std::wstring, std::wstring>& Stored() const { return window_->f.store.Values(); }
   // Imports each file in turn (no file at all for an empty text): each must end in the read error
   // alone, and none may change the panes or the store.
   void ExpectReadErrorsThatChangeNothing(const std::vector<std::string>& fileTexts) {
     const auto before = window_->Texts();
     for (const std::string& text : fileTexts) {
-      files_ = MemorySettingsFileSystem();
+      window_->f.files = MemorySettingsFileSystem();
       if (!text.empty()) PutFile(text);
-      journal_.clear();
-      transfer_.ImportSettingsFrom(*window_, kPath);
-      EXPECT_EQ(journal_, (Journal{kQuestion, kReadError})) << text;
+      window_->f.view.calls.clear();
+      Import();
+      EXPECT_EQ(window_->Calls(), (Journal{kQuestion, kReadError})) << text;
     }
     EXPECT_EQ(window_->Texts(), before);
-    EXPECT_TRUE(store_.Values().empty());
+    EXPECT_TRUE(Stored().empty());
   }
 
-  Journal journal_;
-  MemorySettingsStore store_;
-  test_doubles::ScriptedPrompts prompts_{&journal_};
-  MemorySettingsFileSystem files_;
-  Latin1TextCodec codec_;
-  SettingsTransfer transfer_{store_, prompts_, files_, codec_};
-  std::unique_ptr<FakeWindow> window_ = std::make_unique<FakeWindow>(store_, journal_, 2);
+  std::unique_ptr<Window> window_;
 };
 
 TEST_F(SettingsTransferTest, ExportOfTwoPanesWritesExactlyTheEightLines) {
   window_->Fill(0, L"-5", L"30", L"New York");
   window_->Fill(1, L"9", L"0", L"Tokyo");
-  ASSERT_TRUE(window_->unsaved);
-  journal_.clear();
+  ASSERT_TRUE(window_->Unsaved());
 
-  transfer_.ExportSettings(*window_);
+  window_->f.form.ExportSettings();
 
   EXPECT_EQ(FileText(),
             "[Worldial]\r\n"
@@ -153,27 +126,27 @@ TEST_F(SettingsTransferTest, ExportOfTwoPanesWritesExactlyTheEightLines) {
             "ZoneTitle0=New York\r\n"
             "ZoneTitle1=Tokyo\r\n"
             "TotalPanels=2\r\n");
-  EXPECT_EQ(journal_, (Journal{kSaveDialog, L"Busy", L"Normal"}));
-  EXPECT_EQ(files_.reads, 1);
-  EXPECT_EQ(files_.replacements, 1);
+  EXPECT_EQ(window_->Calls(), (Journal{kSaveDialog, L"busy", L"normal pointer"}));
+  EXPECT_EQ(window_->f.files.reads, 1);
+  EXPECT_EQ(window_->f.files.replacements, 1);
   // The store got the pane keys first and the title lost its unsaved mark.
-  EXPECT_EQ(store_.Values(), (std::map<std::wstring, std::wstring>{{L"HourStore0", L"-5"},
-                                                                   {L"HourStore1", L"9"},
-                                                                   {L"MinuteStore0", L"30"},
-                                                                   {L"MinuteStore1", L"0"},
-                                                                   {L"ZoneTitle0", L"New York"},
-                                                                   {L"ZoneTitle1", L"Tokyo"}}));
-  EXPECT_FALSE(window_->unsaved);
+  EXPECT_EQ(Stored(), (std::map<std::wstring, std::wstring>{{L"HourStore0", L"-5"},
+                                                            {L"HourStore1", L"9"},
+                                                            {L"MinuteStore0", L"30"},
+                                                            {L"MinuteStore1", L"0"},
+                                                            {L"ZoneTitle0", L"New York"},
+                                                            {L"ZoneTitle1", L"Tokyo"}}));
+  EXPECT_FALSE(window_->Unsaved());
 }
 
 TEST_F(SettingsTransferTest, ExportCancelledStillSavedThePaneKeys) {
   window_->Fill(1, L"-", L"", L"Lima");
-  prompts_.chosenFile.reset();
-  transfer_.ExportSettings(*window_);
-  EXPECT_TRUE(files_.Files().empty());
-  EXPECT_EQ(store_.Read(L"HourStore1"), L"-");
-  EXPECT_EQ(store_.Read(L"MinuteStore1"), L"");
-  EXPECT_FALSE(window_->unsaved);
+  window_->f.prompts.chosenFile.reset();
+  window_->f.form.ExportSettings();
+  EXPECT_TRUE(window_->f.files.Files().empty());
+  EXPECT_EQ(window_->f.store.Read(L"HourStore1"), L"-");
+  EXPECT_EQ(window_->f.store.Read(L"MinuteStore1"), L"");
+  EXPECT_FALSE(window_->Unsaved());
 }
 
 TEST_F(SettingsTransferTest, RoundTripOfSixPanes) {
@@ -184,20 +157,20 @@ TEST_F(SettingsTransferTest, RoundTripOfSixPanes) {
   const std::vector<std::wstring> minutes = {L"0", L"0", L"0", L"30", L"0", L"45"};
   for (int i = 0; i < 6; ++i) window_->Fill(i, hours[i], minutes[i], titles[i]);
   const auto exported = window_->Texts();
-  transfer_.ExportSettings(*window_);
+  window_->f.form.ExportSettings();
 
-  MemorySettingsStore otherStore;
-  FakeWindow other(otherStore, journal_, 1);
+  Window other(1, window_->f.files);
   other.Fill(0, L"3", L"15", L"Somewhere");
-  journal_.clear();
-  transfer_.ImportSettingsFrom(other, kPath);
+  other.f.form.ImportSettingsFrom(kPath);
 
   EXPECT_EQ(other.Texts(), exported);
-  EXPECT_EQ(other.Pane(5).HourValue(), 12);
-  EXPECT_EQ(other.Pane(5).MinuteValue(), 45);
-  EXPECT_EQ(journal_, (Journal{kQuestion, L"SetPaneCount 6", L"Busy", L"Normal", L"SaveNow"}));
-  EXPECT_FALSE(other.unsaved);
-  EXPECT_TRUE(other.reporter.reports.empty());
+  EXPECT_EQ(other.f.form.Pane(5).HourValue(), 12);
+  EXPECT_EQ(other.f.form.Pane(5).MinuteValue(), 45);
+  EXPECT_EQ(other.Calls(), kWholeImport);
+  EXPECT_EQ(other.f.store.Read(keys::kNumPanes), L"6");
+  EXPECT_EQ(other.f.store.Read(L"ZoneTitle5"), L"Auckland");
+  EXPECT_FALSE(other.Unsaved());
+  EXPECT_TRUE(other.f.errors.reports.empty());
 }
 
 TEST_F(SettingsTransferTest, ImportStoresEveryPaneKeyAndTheNewCount) {
@@ -205,13 +178,46 @@ TEST_F(SettingsTransferTest, ImportStoresEveryPaneKeyAndTheNewCount) {
   PutFile(
       "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=-\r\nMinuteStore0=10\r\nMinuteStore1=20\r\n"
       "MinuteStore2=30\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTotalPanels=3\r\n");
-  transfer_.ImportSettingsFrom(*window_, kPath);
+  Import();
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"1|10|A", L"2|20|B", L"-|30|C"}));
-  EXPECT_EQ(store_.Read(keys::kNumPanes), L"3");
-  EXPECT_EQ(store_.Read(L"HourStore2"), L"-");
-  EXPECT_EQ(store_.Read(L"ZoneTitle2"), L"C");
-  EXPECT_EQ(files_.reads, 1);  // once for the whole import, not once per key
-  EXPECT_EQ(files_.replacements, 0);
+  EXPECT_EQ(window_->f.store.Read(keys::kNumPanes), L"3");
+  EXPECT_EQ(window_->f.store.Read(L"HourStore2"), L"-");
+  EXPECT_EQ(window_->f.store.Read(L"ZoneTitle2"), L"C");
+  EXPECT_EQ(window_->f.files.reads, 1);  // once for the whole import, not once per key
+  EXPECT_EQ(window_->f.files.replacements, 0);
+}
+
+// An import ended after any number of its writes (a kill, a power cut) leaves a store that starts
+// with the old count or with the new one over the file's panes, never the new count over panes the
+// file did not fill.
+TEST_F(SettingsTransferTest, ImportStoresThePaneCountAfterThePanes) {
+  PutFile(
+      "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=3\r\nMinuteStore0=10\r\nMinuteStore1=20\r\n"
+      "MinuteStore2=30\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTotalPanels=3\r\n");
+  const std::vector<std::wstring> imported{L"1|10|A", L"2|20|B", L"3|30|C"};
+  bool whole = false;
+  for (int writes = 0; !whole; ++writes) {
+    Window window(1, window_->f.files);
+    window.f.store.SaveSetting(keys::kNumPanes, L"1");
+    window.f.store.SaveSetting(L"ZoneTitle0", L"Old");
+    window.f.store.changesLeft = writes;
+    window.f.form.ImportSettingsFrom(kPath);
+    whole = window.f.store.changesLeft > 0;
+
+    Form1Fixture restarted;
+    restarted.store = window.f.store;
+    restarted.store.changesLeft.reset();
+    restarted.form.Load(L"");
+    const std::vector<std::wstring> texts = PaneTexts(restarted.form);
+    if (restarted.form.PaneCount() == 3) {
+      EXPECT_EQ(texts, imported) << writes << " writes";
+    } else {
+      EXPECT_EQ(restarted.form.PaneCount(), 1) << writes << " writes";
+    }
+    if (whole) {
+      EXPECT_EQ(texts, imported);
+    }
+  }
 }
 
 TEST_F(SettingsTransferTest, ExportOverALargerFileKeepsItsHigherKeys) {
@@ -222,26 +228,40 @@ TEST_F(SettingsTransferTest, ExportOverALargerFileKeepsItsHigherKeys) {
   }
   PutFile(twelve + "TotalPanels=12\r\n");
   Reset(4);
-  transfer_.ExportSettings(*window_);
+  window_->f.form.ExportSettings();
 
-  const WdsDocument file(codec_.DecodeSystem(FileText()));
+  const WdsDocument file(window_->f.codec.DecodeSystem(FileText()));
   EXPECT_EQ(file.ReadKey(L"Worldial", L"TotalPanels"), L"4");
   EXPECT_EQ(file.ReadKey(L"Worldial", L"ZoneTitle3"), L"Zone 4");
-  for (int i = 4; i < 12; ++i) EXPECT_EQ(file.ReadKey(L"Worldial", keys::ZoneTitle(i)), L"Old " + std::to_wstring(i));
+  for (int i = 4; i < 12; ++i) {
+    EXPECT_EQ(file.ReadKey(L"Worldial", L"ZoneTitle" + std::to_wstring(i)), L"Old " + std::to_wstring(i));
+  }
 
   Reset(12);
-  transfer_.ImportSettingsFrom(*window_, kPath);
+  Import();
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"0|0|Zone 1", L"0|0|Zone 2", L"0|0|Zone 3", L"0|0|Zone 4"}));
+}
+
+// A value is read as its first 49 characters, but a minute text loses only what never changes its
+// number: sixty zeros and "30" are 30 minutes, not 0.
+TEST_F(SettingsTransferTest, LongValuesAreCutButAMinuteTextKeepsItsNumber) {
+  const std::string zeros(60, '0');
+  PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=" + zeros + "5\r\nMinuteStore0=" + zeros +
+          "30\r\nZoneTitle0=" + std::string(60, 'x') + "\r\n");
+  Import();
+  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"000|30|" + std::wstring(45, L'x')}));
+  EXPECT_EQ(window_->f.form.Pane(0).MinuteValue(), 30);
+  EXPECT_TRUE(window_->f.errors.reports.empty());
 }
 
 TEST_F(SettingsTransferTest, TitlesBeyondTheCodePageSurviveTheRoundTrip) {
   const std::wstring tokyo = L"\u6771\u4EAC";
   window_->Fill(1, L"9", L"0", tokyo);
-  transfer_.ExportSettings(*window_);
+  window_->f.form.ExportSettings();
   EXPECT_TRUE(FileText().starts_with("\xEF\xBB\xBF[Worldial]\r\n"));
 
   Reset(1);
-  transfer_.ImportSettingsFrom(*window_, kPath);
+  Import();
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"0|0|Zone 1", L"9|0|" + tokyo}));
 }
 
@@ -249,25 +269,27 @@ TEST_F(SettingsTransferTest, AnsweringNoOrCancellingChangesNothing) {
   PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=1\r\nMinuteStore0=1\r\nZoneTitle0=X\r\n");
   const auto before = window_->Texts();
 
-  prompts_.answerYes = false;
-  transfer_.ImportSettings(*window_);
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_EQ(journal_, (Journal{kQuestion, kQuestion}));
+  window_->f.prompts.answerYes = false;
+  window_->f.form.ImportSettings();
+  Import();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, kQuestion}));
 
-  journal_.clear();
-  prompts_.answerYes = true;
-  prompts_.chosenFile.reset();
-  transfer_.ImportSettings(*window_);
-  EXPECT_EQ(journal_, (Journal{kQuestion, kOpenDialog}));
+  window_->f.view.calls.clear();
+  window_->f.prompts.answerYes = true;
+  window_->f.prompts.chosenFile.reset();
+  window_->f.form.ImportSettings();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, kOpenDialog}));
   EXPECT_EQ(window_->Texts(), before);
-  EXPECT_TRUE(store_.Values().empty());
+  EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(SettingsTransferTest, ImportThroughTheDialogReadsTheChosenFile) {
   PutFile("[Worldial]\r\nTotalPanels=1\r\nHourStore0=4\r\nMinuteStore0=5\r\nZoneTitle0=Baku\r\n");
-  transfer_.ImportSettings(*window_);
-  EXPECT_EQ(journal_, (Journal{kQuestion, kOpenDialog, L"SetPaneCount 1", L"Busy", L"Normal", L"SaveNow"}));
+  window_->f.form.ImportSettings();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, kOpenDialog, L"opaque", L"busy", L"normal pointer"}));
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|5|Baku"}));
+  EXPECT_EQ(window_->f.store.Read(L"ZoneTitle0"), L"Baku");
+  EXPECT_FALSE(window_->Unsaved());
 }
 
 TEST_F(SettingsTransferTest, MissingFileOrPaneCountIsAReadErrorThatChangesNothing) {
@@ -286,12 +308,13 @@ TEST_F(SettingsTransferTest, UnusablePaneCountIsAReadErrorThatChangesNothing) {
 
 TEST_F(SettingsTransferTest, PaneCountReadAsAnOffsetText) {
   PutFile("[Worldial]\r\nTotalPanels= 1- \r\nHourStore0=-1\r\nMinuteStore0=1\r\nZoneTitle0=X\r\n");
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_EQ(journal_, (Journal{kQuestion, kReadError}));
+  Import();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, kReadError}));
   PutFile("[Worldial]\r\nTotalPanels= +1 \r\nHourStore0=-1\r\nMinuteStore0=1\r\nZoneTitle0=X\r\n");
-  journal_.clear();
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_EQ(journal_, (Journal{kQuestion, L"SetPaneCount 1", L"Busy", L"Normal", L"SaveNow"}));
+  window_->f.view.calls.clear();
+  Import();
+  EXPECT_EQ(window_->Calls(), kWholeImport);
+  EXPECT_EQ(window_->f.form.PaneCount(), 1);
 }
 
 // A missing pane key stops the import there: the count and the keys before it stay, unsaved.
@@ -300,31 +323,34 @@ TEST_F(SettingsTransferTest, MissingPaneKeyStopsWithWhatWasAppliedSoFar) {
   PutFile(
       "[Worldial]\r\nTotalPanels=2\r\nHourStore0=1\r\nHourStore1=2\r\nMinuteStore0=10\r\nMinuteStore1=\r\n"
       "ZoneTitle0=A\r\nZoneTitle1=B\r\n");
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_EQ(journal_, (Journal{kQuestion, L"SetPaneCount 2", L"Busy", L"Normal", kReadError}));
+  Import();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, L"opaque", L"busy", L"normal pointer", kReadError}));
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"1|10|Zone 1", L"2|0|Zone 2"}));
-  EXPECT_TRUE(window_->unsaved);
-  EXPECT_EQ(store_.Read(L"HourStore0"), std::nullopt);
-  EXPECT_FALSE(window_->busy);
+  EXPECT_TRUE(window_->Unsaved());
+  EXPECT_EQ(window_->f.store.Read(L"HourStore0"), std::nullopt);
+  EXPECT_EQ(window_->f.store.Read(keys::kNumPanes), L"2");
+  EXPECT_FALSE(window_->Busy());
 }
 
 TEST_F(SettingsTransferTest, FailureOfTheWindowEndsTheCommandSilently) {
-  window_->failSetPaneCount = true;
+  window_->f.view.failingCall = L"opaque";
   PutFile("[Worldial]\r\nTotalPanels=3\r\n");
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_EQ(journal_, (Journal{kQuestion, L"SetPaneCount 3"}));
-  EXPECT_FALSE(window_->busy);
+  Import();
+  EXPECT_EQ(window_->Calls(), (Journal{kQuestion, L"opaque"}));
+  EXPECT_EQ(window_->f.form.PaneCount(), 2);
+  EXPECT_FALSE(window_->Busy());
+  EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(SettingsTransferTest, ReadOnlyFileGivesOneMessagePerKeyAndTheExportGoesOn) {
   PutFile("[Worldial]\r\nTotalPanels=9\r\n");
-  files_.SetReadOnly(kPath);
-  transfer_.ExportSettings(*window_);
-  Journal expected{kSaveDialog, L"Busy", L"Normal"};
+  window_->f.files.SetReadOnly(kPath);
+  window_->f.form.ExportSettings();
+  Journal expected{kSaveDialog, L"busy", L"normal pointer"};
   expected.insert(expected.end(), 7, kWriteError);
-  EXPECT_EQ(journal_, expected);
+  EXPECT_EQ(window_->Calls(), expected);
   EXPECT_EQ(FileText(), "[Worldial]\r\nTotalPanels=9\r\n");
-  EXPECT_FALSE(window_->busy);
+  EXPECT_FALSE(window_->Busy());
 }
 
 }  // namespace
@@ -338,15 +364,14 @@ class ZoneTransferTest : public SettingsTransferTest {
  protected:
   ZoneTransferTest() {
     window_->Fill(0, L"-5", L"30", L"New York");
-    window_->Pane(1).SetTimeZoneProp(L"Tokyo Standard Time");
-    journal_.clear();
+    window_->f.form.Pane(1).SetTimeZoneProp(L"Tokyo Standard Time");
   }
 };
 
 TEST_F(ZoneTransferTest, ExportAddsTheKeyOfEachFollowingPaneAndDropsAStaleOne) {
   // An earlier export had pane 0 following a zone.
   PutFile("[Worldial]\r\nTimeZone0=Nepal Standard Time\r\n");
-  transfer_.ExportSettings(*window_);
+  window_->f.form.ExportSettings();
   EXPECT_EQ(FileText(),
             "[Worldial]\r\n"
             "HourStore0=-5\r\n"
@@ -357,9 +382,9 @@ TEST_F(ZoneTransferTest, ExportAddsTheKeyOfEachFollowingPaneAndDropsAStaleOne) {
             "ZoneTitle1=Zone 2\r\n"
             "TimeZone1=Tokyo Standard Time\r\n"
             "TotalPanels=2\r\n");
-  EXPECT_EQ(journal_, (Journal{kSaveDialog, L"Busy", L"Normal"}));
-  EXPECT_EQ(store_.Read(L"TimeZone1"), L"Tokyo Standard Time");
-  EXPECT_FALSE(store_.Read(L"TimeZone0"));
+  EXPECT_EQ(window_->Calls(), (Journal{kSaveDialog, L"busy", L"normal pointer"}));
+  EXPECT_EQ(window_->f.store.Read(L"TimeZone1"), L"Tokyo Standard Time");
+  EXPECT_FALSE(window_->f.store.Read(L"TimeZone0"));
 }
 
 TEST_F(ZoneTransferTest, ImportFollowsTheFilesZonesAndKeepsOnesTheSystemLacks) {
@@ -367,15 +392,15 @@ TEST_F(ZoneTransferTest, ImportFollowsTheFilesZonesAndKeepsOnesTheSystemLacks) {
       "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nHourStore2=3\r\nMinuteStore0=0\r\nMinuteStore1=0\r\n"
       "MinuteStore2=0\r\nZoneTitle0=A\r\nZoneTitle1=B\r\nZoneTitle2=C\r\nTimeZone0=india standard time\r\n"
       "TimeZone2=Atlantis Standard Time\r\nTotalPanels=3\r\n");
-  transfer_.ImportSettingsFrom(*window_, kPath);
-  EXPECT_TRUE(window_->Pane(0).FollowsZone());
+  Import();
+  EXPECT_TRUE(window_->f.form.Pane(0).FollowsZone());
   // Pane 1 followed Tokyo, but the file holds a fixed offset for it.
-  EXPECT_FALSE(window_->Pane(1).FollowsZone());
-  EXPECT_FALSE(window_->Pane(2).FollowsZone());
+  EXPECT_FALSE(window_->f.form.Pane(1).FollowsZone());
+  EXPECT_FALSE(window_->f.form.Pane(2).FollowsZone());
   EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"4|30|A", L"2|0|B", L"3|0|C"}));
-  EXPECT_EQ(store_.Read(L"TimeZone0"), L"india standard time");
-  EXPECT_FALSE(store_.Read(L"TimeZone1"));
-  EXPECT_EQ(store_.Read(L"TimeZone2"), L"Atlantis Standard Time");
+  EXPECT_EQ(window_->f.store.Read(L"TimeZone0"), L"india standard time");
+  EXPECT_FALSE(window_->f.store.Read(L"TimeZone1"));
+  EXPECT_EQ(window_->f.store.Read(L"TimeZone2"), L"Atlantis Standard Time");
 }
 
 }  // namespace
