@@ -12,7 +12,9 @@ namespace worldial {
 namespace {
 
 constexpr wchar_t kDefaultLogName[] = L"Worldial Error Log";
-constexpr int16_t kMaxPathLen = 260;
+// The longest path the system takes, not the 260 characters it once did: the log may be saved
+// deep in a folder tree where the system allows long paths.
+constexpr int16_t kMaxPathLen = 32767;
 
 std::string ToAnsi(const std::wstring& text) {
   if (text.empty()) return {};

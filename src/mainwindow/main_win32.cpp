@@ -21,7 +21,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const std::wstring argumentText = ArgumentText(GetCommandLineW());
   // Two clocks would each save their panes at the end, the later one over the other's edits.
   const SingleInstance instance(argumentText);
-  if (instance.OtherCopyRuns()) return 0;
+  if (instance.OtherCopyRuns()) {
+    if (instance.HandedOver()) return 0;
+    SingleInstance::SayNotHandedOver(argumentText);
+    return 1;
+  }
 
   INITCOMMONCONTROLSEX controls{
       sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_LINK_CLASS};

@@ -88,6 +88,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       form_.ZonesChanged();
       break;
     case WM_CLOSE:
+      // A later start handed over from now on would never run: refused, it tries again.
+      laterStarts_.Close();
       form_.QueryUnload();
       DestroyWindow(Handle());
       return 0;
@@ -95,7 +97,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_ENDSESSION:
       // The session ends without closing the window: save now, it is the last chance.
-      if (wParam) form_.EndSession();
+      if (wParam) {
+        laterStarts_.Close();
+        form_.EndSession();
+      }
       return 0;
     case WM_DESTROY:
       form_.Unload();
@@ -111,30 +116,26 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultHandling(message, wParam, lParam);
 }
 
+void MainWindow::Load(const std::wstring& argumentText) {
+  form_.Load(argumentText);
+  // Later starts that came during start-up wait for their turn after the copy's own command line.
+  laterStarts_.StartUpEnded();
+  PostMessageW(Handle(), kLaterStartMessage, 0, 0);
+}
+
 bool MainWindow::QueueLaterStart(LPARAM copyData) {
   if (copyData == 0) return false;
   const auto text = HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
-  if (!text) return false;
-  laterStarts_.push_back(*text);
+  if (!text || !laterStarts_.Add(*text)) return false;
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);
   return true;
 }
 
 void MainWindow::RunLaterStarts() {
-  // One at a time: the import question of one must not let the next one in.
-  if (runningLaterStart_ || laterStarts_.empty()) return;
+  const auto modalOpen = [this] { return !IsWindowEnabled(Handle()); };
+  laterStarts_.RunWaiting(modalOpen, [this](const std::wstring& text) { form_.LaterStart(text); });
   // While a modal window of ours is open, the user is asked something: show that window instead.
-  if (!IsWindowEnabled(Handle())) {
-    SetForegroundWindow(GetLastActivePopup(Handle()));
-    return;
-  }
-  runningLaterStart_ = true;
-  while (!laterStarts_.empty() && IsWindowEnabled(Handle())) {
-    const std::wstring text = std::move(laterStarts_.front());
-    laterStarts_.pop_front();
-    form_.LaterStart(text);
-  }
-  runningLaterStart_ = false;
+  if (laterStarts_.Waiting() && modalOpen()) SetForegroundWindow(GetLastActivePopup(Handle()));
 }
 
 void MainWindow::AttachSystemCommands() { MSubclass::AttachMessage(this, Handle(), WM_SYSCOMMAND); }

@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/later_start_queue.h"
 #include "mainwindow/local_time_frame_win32.h"
 #include "mainwindow/main_menu_win32.h"
 #include "mainwindow/pane_grid_placer_win32.h"
@@ -31,7 +31,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
 
   // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
   void Create();
-  void Load(const std::wstring& argumentText) { form_.Load(argumentText); }
+  void Load(const std::wstring& argumentText);
   HACCEL Accelerators() const { return menu_.Accelerators(); }
 
   // Form1View
@@ -95,8 +95,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   PaneGridPlacer panes_;
   bool busy_ = false;
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
-  std::deque<std::wstring> laterStarts_;
-  bool runningLaterStart_ = false;
+  LaterStartQueue laterStarts_;
   Form1 form_;
 };
 

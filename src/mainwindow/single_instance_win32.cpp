@@ -2,10 +2,12 @@
 
 #include <sddl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "common/app_identity.h"
 #include "wingui/app_identity_win32.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
@@ -18,10 +20,8 @@ namespace {
 constexpr ULONG_PTR kHandOverTag = 0x57444C31;
 // A command line holds at most 32767 characters.
 constexpr DWORD kMaxTextBytes = 32767 * sizeof(wchar_t);
-// How long a later start waits for the running copy's window to appear (it may be starting) and
-// for its answer.
-constexpr auto kWindowWait = std::chrono::seconds(10);
-constexpr UINT kAnswerTimeout = 10000;
+// Between looks for the running copy's window, and between tries while that window is not ready.
+constexpr DWORD kRetryPause = 100;
 
 // "Local\Worldial-<user SID>": one copy per user in this session; another account's copy (run as)
 // is none of ours. Empty when the user cannot be told.
@@ -77,17 +77,26 @@ std::wstring TextToHandOver(const std::wstring& argumentText) {
   return full;
 }
 
-// Sends once: a copy that does not answer within the timeout may still act on it later.
-void HandOver(HWND window, const std::wstring& text) {
+enum class HandOverResult { Taken, NotTaken, NoAnswer };
+
+// A window that exists may not be ready: its copy may still be creating it (and not yet reading
+// its messages, which the system takes for a hung program), or be closing. It answers when it
+// took the text; a window that did not take it is tried again. A copy that does not answer at all
+// within the time left is not: it may still act on the text later, and must not get it twice.
+HandOverResult HandOver(HWND window, const std::wstring& text, std::chrono::milliseconds timeLeft) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   // The user started us, so the running copy may take the foreground in our place.
   AllowSetForegroundWindow(processId);
   COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(text.size() * sizeof(wchar_t)),
                       const_cast<wchar_t*>(text.c_str())};
-  DWORD_PTR accepted = 0;
-  SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kAnswerTimeout,
-                      &accepted);
+  DWORD_PTR taken = FALSE;
+  SetLastError(ERROR_SUCCESS);
+  const auto timeout = static_cast<UINT>(std::max<std::chrono::milliseconds::rep>(timeLeft.count(), 1));
+  if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, timeout, &taken)) {
+    return taken ? HandOverResult::Taken : HandOverResult::NotTaken;
+  }
+  return GetLastError() == ERROR_TIMEOUT ? HandOverResult::NoAnswer : HandOverResult::NotTaken;
 }
 
 }  // namespace
@@ -101,7 +110,7 @@ std::optional<std::wstring> HandedOverText(const COPYDATASTRUCT& data) {
   return CutAtNull(std::wstring_view(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t)));
 }
 
-SingleInstance::SingleInstance(const std::wstring& argumentText) {
+SingleInstance::SingleInstance(const std::wstring& argumentText, std::chrono::milliseconds wait) {
   const std::wstring name = MutexName();
   if (name.empty()) return;
   // Owned from the start, so that a later start can wait for this copy to end.
@@ -109,21 +118,33 @@ SingleInstance::SingleInstance(const std::wstring& argumentText) {
   if (!mutex_ || GetLastError() != ERROR_ALREADY_EXISTS) return;
 
   otherCopyRuns_ = true;
-  const auto deadline = std::chrono::steady_clock::now() + kWindowWait;
-  do {
+  const std::wstring text = TextToHandOver(argumentText);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const auto timeLeft =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (timeLeft.count() <= 0) break;
     if (HWND running = RunningMainWindow()) {
-      HandOver(running, TextToHandOver(argumentText));
-      mutex_.reset();
-      return;
+      const HandOverResult result = HandOver(running, text, timeLeft);
+      if (result == HandOverResult::Taken) handedOver_ = true;
+      if (result != HandOverResult::NotTaken) break;
     }
-    // No window yet: the running copy is starting, or it is ending, and then this start is the one.
-    const DWORD waited = WaitForSingleObject(mutex_.get(), 100);
+    // No window ready yet: the running copy is starting, or it is ending, and then this start is the one.
+    const DWORD waited = WaitForSingleObject(mutex_.get(), kRetryPause);
     if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
       otherCopyRuns_ = false;
       return;
     }
-  } while (std::chrono::steady_clock::now() < deadline);
+  }
   mutex_.reset();
+}
+
+void SingleInstance::SayNotHandedOver(const std::wstring& argumentText) {
+  std::wstring text = std::wstring(kAppTitle) +
+                      L" is already running but did not answer, so it was not given this start's command line.";
+  if (!argumentText.empty()) text += L"\n\n" + argumentText;
+  text += L"\n\nTry again once it answers.";
+  MessageBoxW(nullptr, text.c_str(), kAppTitle, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace worldial

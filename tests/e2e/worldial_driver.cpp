@@ -181,8 +181,8 @@ std::optional<std::wstring> ToolTipText(DWORD processId, HWND parent, HWND contr
 
 std::wstring WorldialExePath() { return WORLDIAL_EXE_PATH; }
 
-WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstring& folder,
-                                 const std::wstring& exePath) {
+WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstring& folder, const std::wstring& exePath,
+                                 StartWait wait) {
   std::wstring commandLine = L"\"" + exePath + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{};
@@ -191,7 +191,7 @@ WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstri
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info_)) {
     throw std::runtime_error("Worldial.exe could not be started");
   }
-  WaitForInputIdle(info_.hProcess, 10000);
+  if (wait == StartWait::ForInputIdle) WaitForInputIdle(info_.hProcess, 10000);
 }
 
 WorldialProcess::~WorldialProcess() {
@@ -204,6 +204,12 @@ WorldialProcess::~WorldialProcess() {
 }
 
 bool WorldialProcess::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+DWORD WorldialProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
 
 bool WorldialProcess::WaitForExit(std::chrono::milliseconds timeout) {
   return WaitUntil([&] { return !Running(); }, timeout);

@@ -47,12 +47,16 @@ std::optional<std::wstring> ToolTipText(DWORD processId, HWND parent, HWND contr
 
 std::wstring WorldialExePath();
 
+// Whether starting a copy waits until it waits for input (or a while), or returns at once: copies
+// started without waiting race each other as a user's many double-clicks do.
+enum class StartWait { ForInputIdle, None };
+
 class WorldialProcess {
  public:
   // Starts Worldial (dist/Worldial.exe unless another copy is named) with the argument text, in
   // `folder` (or the current folder).
   explicit WorldialProcess(const std::wstring& arguments = L"", const std::wstring& folder = L"",
-                           const std::wstring& exePath = WorldialExePath());
+                           const std::wstring& exePath = WorldialExePath(), StartWait wait = StartWait::ForInputIdle);
   ~WorldialProcess();
   WorldialProcess(const WorldialProcess&) = delete;
   WorldialProcess& operator=(const WorldialProcess&) = delete;
@@ -63,6 +67,8 @@ class WorldialProcess {
   HWND Main();
   bool WaitForExit(std::chrono::milliseconds timeout = 10s);
   bool Running() const;
+  // The exit code once the process has ended.
+  DWORD ExitCode() const;
 
   // The pane windows and their controls.
   HWND Pane(int index);

@@ -18,6 +18,7 @@
 #include "dialog_driver.h"
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
+#include "support/long_path_win32.h"
 
 namespace worldial {
 namespace {
@@ -348,6 +349,17 @@ TEST(LogFile, AppendKeepsEarlierContentAndFailuresAreReported) {
   EXPECT_NE(SystemErrorText(ERROR_PATH_NOT_FOUND).back(), L'\n');
   // A code the system has no words for still names itself.
   EXPECT_EQ(SystemErrorText(0x2000FFFF), L"Error 536936447.");
+}
+
+TEST(LogFile, AppendsToAFileWhosePathIsLongerThan260Characters) {
+  TempFolder folder;
+  const std::wstring deep = test_support::CreateDeepFolder(folder.Path());
+  ASSERT_FALSE(deep.empty());
+  const std::wstring path = deep + L"\\Worldial Error Log.txt";
+  const std::wstring log = BuildErrorLog(6, L"Overflow", 0, L"Form1", L"Form1_Load", L"1/2/2026", L"3:04:05");
+  ASSERT_EQ(AppendLogEntry(path, log), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(ReadBytes(path), Ansi(LogFileEntry(log)));
+  EXPECT_TRUE(test_support::RemoveDeepFolder(deep, L"Worldial Error Log.txt", folder.Path()));
 }
 
 TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "support/long_path_win32.h"
 #include "wingui/unique_handle_win32.h"
 #include "settings/settings_file.h"
 #include "settings/text_codec_win32.h"
@@ -65,6 +66,25 @@ TEST_F(SettingsFileSystemWin32, ReplacesTheWholeFileAndLeavesNothingElse) {
   ASSERT_TRUE(files_.ReplaceAll(path, ""));
   EXPECT_EQ(files_.ReadAll(path), "");
   EXPECT_EQ(Names(), (std::set<std::wstring>{L"zones.wds"}));
+}
+
+// Export replaces the file through a temporary one beside it, and removes stale ones there.
+TEST_F(SettingsFileSystemWin32, ReplacesAndReadsAFileWhosePathIsLongerThan260Characters) {
+  const std::wstring deep = test_support::CreateDeepFolder(folder_);
+  ASSERT_FALSE(deep.empty());
+  const std::wstring path = deep + L"\\settings.wds";
+  const std::wstring stale = path + L".4294967295-0.tmp";
+  {
+    const UniqueKernelHandle file(
+        CreateFileW(stale.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+  }
+  ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=1\r\n"));
+  ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=2\r\n"));
+  EXPECT_EQ(files_.ReadAll(path), "[Worldial]\r\nTotalPanels=2\r\n");
+  EXPECT_EQ(GetFileAttributesW(stale.c_str()), INVALID_FILE_ATTRIBUTES);
+
+  EXPECT_TRUE(test_support::RemoveDeepFolder(deep, L"settings.wds", folder_));
 }
 
 TEST_F(SettingsFileSystemWin32, ReadOnlyFileOrAFolderIsNotReplaced) {
