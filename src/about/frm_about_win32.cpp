@@ -10,6 +10,7 @@
 #include "wingui/modal_dialog_win32.h"
 #include "wingui/system_colours_win32.h"
 #include "resources/resource_ids.h"
+#include "wingui/device_context_win32.h"
 
 namespace worldial {
 namespace {
@@ -136,8 +137,7 @@ class FrmAbout : public ModalDialog {
 
   // The etched line above the links: grey over white.
   void PaintSeparator() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(Handle(), &paint);
+    const PaintDC dc(Handle());
     const int pixel = std::max(1, Dpi() / 96);
     const UniqueBrush grey(CreateSolidBrush(RGB(128, 128, 128)));
     const UniqueBrush white(CreateSolidBrush(RGB(255, 255, 255)));
@@ -145,9 +145,8 @@ class FrmAbout : public ModalDialog {
     const RECT greyLine{TwipsToPixels(105, Dpi()), greyTop, TwipsToPixels(5500, Dpi()), greyTop + pixel};
     const int whiteTop = TwipsToPixels(2805, Dpi());
     const RECT whiteLine{TwipsToPixels(120, Dpi()), whiteTop, TwipsToPixels(5500, Dpi()), whiteTop + 2 * pixel};
-    FillRect(dc, &greyLine, grey.get());
-    FillRect(dc, &whiteLine, white.get());
-    EndPaint(Handle(), &paint);
+    FillRect(dc.get(), &greyLine, grey.get());
+    FillRect(dc.get(), &whiteLine, white.get());
   }
 
   std::function<void()> updateCheck_;

@@ -1,5 +1,9 @@
 #include "errors/dialog_error_win32.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "common/app_identity.h"
@@ -31,20 +35,73 @@ constexpr wchar_t kLabel2Text[] =
 
 // While the dialog is open no window of the program takes input, not only its owner: a modal
 // dialog such as Options must not run its handlers under a suspended reporter. These are the
-// windows it disables and later enables again.
-std::vector<HWND> DisableThreadWindows() {
-  std::vector<HWND> disabled;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM list) -> BOOL {
-        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&disabled));
-  for (HWND window : disabled) EnableWindow(window, FALSE);
-  return disabled;
+// windows it disables; they are enabled again when this goes, on every path.
+class DisabledThreadWindows {
+ public:
+  DisabledThreadWindows() {
+    // Counted first and listed into room made beforehand: the enumeration's callback allocates nothing.
+    std::size_t count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM counted) -> BOOL {
+          if (TakesInput(window)) ++*reinterpret_cast<std::size_t*>(counted);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    windows_.reserve(count);
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) -> BOOL {
+          auto& windows = *reinterpret_cast<std::vector<HWND>*>(list);
+          if (TakesInput(window) && windows.size() < windows.capacity()) windows.push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows_));
+    for (HWND window : windows_) EnableWindow(window, FALSE);
+  }
+  ~DisabledThreadWindows() {
+    for (HWND window : windows_) EnableWindow(window, TRUE);
+  }
+  DisabledThreadWindows(const DisabledThreadWindows&) = delete;
+  DisabledThreadWindows& operator=(const DisabledThreadWindows&) = delete;
+
+ private:
+  static bool TakesInput(HWND window) { return IsWindowVisible(window) && IsWindowEnabled(window); }
+
+  std::vector<HWND> windows_;
+};
+
+// Marks the one dialog open for as long as it is, on every path: a failure while it is open must not
+// leave every later report without a dialog.
+class OpenFlag {
+ public:
+  explicit OpenFlag(bool& open) : open_(open) { open_ = true; }
+  ~OpenFlag() { open_ = false; }
+  OpenFlag(const OpenFlag&) = delete;
+  OpenFlag& operator=(const OpenFlag&) = delete;
+
+ private:
+  bool& open_;
+};
+
+// The last resort when the dialog cannot be shown: a plain message box with the failure's number
+// and text, put together in a buffer of its own, since memory may be what ran out.
+void ShowPlainReport(HWND owner, int32_t errorNumber, const std::wstring& errorDescription) noexcept {
+  wchar_t text[1024] = {};
+  std::size_t length = 0;
+  const auto append = [&](std::wstring_view part) {
+    const std::size_t taken = std::min(part.size(), std::size(text) - 1 - length);
+    part.copy(text + length, taken);
+    length += taken;
+  };
+  wchar_t number[16] = {};
+  _ltow_s(static_cast<long>(errorNumber), number, std::size(number), 10);
+  append(L"Error Number: ");
+  append(number);
+  append(L"\r\nError Description: ");
+  append(std::wstring_view(errorDescription).substr(0, 800));
+  append(L"\r\n\r\nThe error report could not be shown. Worldial will now close.");
+  MessageBoxW(owner, text, L"Worldial Program Error", MB_OK | MB_ICONERROR);
 }
 
 // The dialog's window for one report; DialogError keeps what outlives it.
@@ -164,18 +221,25 @@ class ErrorDialogWindow : public ModalDialog {
 int32_t DialogError::HandleError(int32_t errorNumber, const std::wstring& errorDescription, int16_t errorLine,
                                  const std::wstring& moduleName, const std::wstring& procName) {
   if (open_) return kChoiceNone;
-  open_ = true;
-  const LocalDateTime now = clock_.Now();
-  ErrorDialogWindow window(BuildErrorLog(errorNumber, errorDescription, errorLine, moduleName, procName,
-                                         formats_.ShortDate(now), formats_.LongTime(now)),
-                           errorNumber == kErrorTypeMismatch, errorChoice_, logFilePath_);
+  const OpenFlag open(open_);
   HWND active = GetActiveWindow();
-  const std::vector<HWND> disabled = DisableThreadWindows();
-  window.ShowModal(owner_);
-  for (HWND other : disabled) EnableWindow(other, TRUE);
+  bool shown = false;
+  try {
+    const DisabledThreadWindows disabled;
+    const LocalDateTime now = clock_.Now();
+    ErrorDialogWindow window(BuildErrorLog(errorNumber, errorDescription, errorLine, moduleName, procName,
+                                           formats_.ShortDate(now), formats_.LongTime(now)),
+                             errorNumber == kErrorTypeMismatch, errorChoice_, logFilePath_);
+    shown = window.ShowModal(owner_) != -1;
+  } catch (...) {
+  }
+  if (!shown) {
+    // Without the dialog the user can choose nothing: told plainly, the program ends as after Exit.
+    ShowPlainReport(owner_, errorNumber, errorDescription);
+    errorChoice_ = kChoiceAbort;
+  }
   // The window that had the input gets it back, as after any modal dialog.
   if (active && IsWindow(active)) SetActiveWindow(active);
-  open_ = false;
   return errorChoice_;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/local_date_time.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 
 namespace worldial {
 

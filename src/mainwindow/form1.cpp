@@ -30,7 +30,7 @@ void Form1::Load(const std::wstring& argumentText) {
   // Pane 0 is part of the window's design: it exists before any start-up step runs.
   if (panes_.empty()) ChangeGrid([&] { CreatePane(0); });
 
-  GuardedProcedure load(services_.errors, L"Form1", L"Form1_Load");
+  auto load = FailureBoundary::ReportingTo(services_.errors, L"Form1", L"Form1_Load");
   if (!load.Run([&] { view_.AttachSystemCommands(); })) return;
   if (!load.Run([&] { view_.StartClock(); })) return;
   if (!load.Run([&] { view_.SetVisible(true); })) return;
@@ -87,7 +87,7 @@ void Form1::PlaceGrid() {
   view_.PlacePanes(places);
 }
 
-void Form1::FillPanesFromStore(GuardedProcedure& load) {
+void Form1::FillPanesFromStore(FailureBoundary& load) {
   const SettingsStore& store = services_.store;
   for (int i = 0; i < PaneCount(); ++i) {
     DisplayControl& pane = Pane(i);
@@ -305,7 +305,7 @@ void Form1::ZonesChanged() {
 void Form1::TrayNotification(TrayMouseEvent event) {
   if (trayBusy_) return;
   trayBusy_ = true;
-  GuardedProcedure handler(services_.errors, L"Form1", L"Form_MouseMove");
+  auto handler = FailureBoundary::ReportingTo(services_.errors, L"Form1", L"Form_MouseMove");
   handler.Run([&] {
     if (event == TrayMouseEvent::DoubleClick) {
       RestoreFromTray();

@@ -10,7 +10,7 @@
 
 #include "common/local_date_time.h"
 #include "common/user_prompts.h"
-#include "errors/error_reporter.h"
+#include "common/failure_boundary.h"
 #include "mainwindow/form1_view.h"
 #include "pane/display_control.h"
 #include "settings/pane_settings_owner.h"
@@ -102,7 +102,7 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void PlaceGrid();
   void SetMenuChecked(MenuItem item, bool checked);
   void SetTopmostEnabled(bool enabled);
-  void FillPanesFromStore(GuardedProcedure& load);
+  void FillPanesFromStore(FailureBoundary& load);
   void ApplyStoredTranslucency();
   void CreatePane(int index);
   void LayOutPaneCount(int16_t newCount);

@@ -36,10 +36,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   UserLocaleFormats formats;
   DialogError errors(clock, formats);
   // Every window reports a failure that reaches its procedure here, then follows the user's choice.
-  const ScopedBoundaryReport boundary(
-      [&errors](const AppError& failure, const std::wstring& moduleName, const std::wstring& procName) {
-        ReportFailure(errors, failure, moduleName, procName);
-      });
+  const ScopedBoundaryReporter boundary(errors);
   WindowPrompts prompts;
   SystemTextCodec codec;
   Win32SettingsFileSystem files;

@@ -183,7 +183,7 @@ void DisplayControl::WriteMinuteText(const std::wstring& text) {
 }
 
 void DisplayControl::HrTextChange(bool firstWrite) {
-  GuardedProcedure procedure(errors_, kModuleName, L"HrText_Change");
+  auto procedure = FailureBoundary::ReportingTo(errors_, kModuleName, L"HrText_Change");
   procedure.Run([this] { host_.AutoSaveMsgOn(); });
   procedure.Run([this, firstWrite] {
     if (hourText_.empty()) {
@@ -206,7 +206,7 @@ void DisplayControl::HrTextChange(bool firstWrite) {
 }
 
 void DisplayControl::MinTextChange() {
-  GuardedProcedure procedure(errors_, kModuleName, L"MinText_Change");
+  auto procedure = FailureBoundary::ReportingTo(errors_, kModuleName, L"MinText_Change");
   procedure.Run([this] { host_.AutoSaveMsgOn(); });
   procedure.Run([this] {
     if (minuteText_.empty()) return SetMinuteValue(0);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/local_date_time.h"
-#include "errors/error_reporter.h"
+#include "common/failure_boundary.h"
 #include "zones/zone_clock.h"
 
 namespace worldial {

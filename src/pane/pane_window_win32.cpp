@@ -86,11 +86,16 @@ LRESULT CALLBACK MenuKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 // The dialog manager would take Up and Down for moving between controls; the focused spinner
 // keeps them and steps its value, and shows that it has the focus.
 LRESULT CALLBACK SpinnerKeysProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
-  if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, SpinnerKeysProc, id);
-  LRESULT result = 0;
-  if (HandleFocusRectMessage(upDown, message, wParam, lParam, result)) return result;
-  return DefSubclassProc(upDown, message, wParam, lParam);
+  return AtBoundary(
+      L"DisplayControl", L"UpDown_KeyDown",
+      [&] {
+        if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
+        if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, SpinnerKeysProc, id);
+        LRESULT result = 0;
+        if (HandleFocusRectMessage(upDown, message, wParam, lParam, result)) return result;
+        return DefSubclassProc(upDown, message, wParam, lParam);
+      },
+      [&] { return DefSubclassProc(upDown, message, wParam, lParam); });
 }
 
 }  // namespace

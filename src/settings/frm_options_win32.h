@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 #include "settings/pane_settings_owner.h"
 #include "settings/settings_store.h"
 

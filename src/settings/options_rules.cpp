@@ -54,7 +54,7 @@ void OptionsRules::Combo1Click() {
 }
 
 void OptionsRules::Check1Click(bool checked) {
-  GuardedProcedure procedure(errors_, L"frmOptions", L"Check1_Click");
+  auto procedure = FailureBoundary::ReportingTo(errors_, L"frmOptions", L"Check1_Click");
   if (checked) {
     procedure.Run([&] { store_.SaveSetting(keys::kSysStart, L"1"); });
     procedure.Run([&] { startupEntry_.Write(); });

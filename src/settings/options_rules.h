@@ -2,7 +2,7 @@
 // from the window so that they run and are tested without one.
 #pragma once
 
-#include "errors/error_reporter.h"
+#include "common/failure_boundary.h"
 #include "settings/options_startup_entry.h"
 #include "settings/pane_settings_owner.h"
 #include "settings/settings_store.h"

@@ -2,6 +2,7 @@
 
 #include "common/app_error.h"
 #include "common/app_identity.h"
+#include "common/failure_boundary.h"
 #include "common/number_conversion.h"
 #include "settings/settings_file.h"
 
@@ -30,32 +31,24 @@ class BusyPointer {
   bool busy_ = true;
 };
 
-// A failure the command does not handle itself (from the window, say) ends it without a message.
-template <typename Command>
-void EndingSilentlyOnFailure(Command&& command) {
-  try {
-    command();
-  } catch (const AppError&) {
-  }
-}
-
 }  // namespace
 
 void SettingsTransfer::ImportSettings(PaneSettingsOwner& owner) {
-  EndingSilentlyOnFailure([&] {
+  // A failure the command does not handle itself (from the window, say) ends it without a message.
+  FailureBoundary::EndingSilently().Run([&] {
     if (!ConfirmImport()) return;
     if (const auto path = prompts_.AskOpenFile(kFilterDescription, kFilterPattern)) Import(owner, *path);
   });
 }
 
 void SettingsTransfer::ImportSettingsFrom(PaneSettingsOwner& owner, const std::wstring& path) {
-  EndingSilentlyOnFailure([&] {
+  FailureBoundary::EndingSilently().Run([&] {
     if (ConfirmImport()) Import(owner, path);
   });
 }
 
 void SettingsTransfer::ExportSettings(PaneSettingsOwner& owner) {
-  EndingSilentlyOnFailure([&] {
+  FailureBoundary::EndingSilently().Run([&] {
     // Stays done when the user then cancels the dialog.
     SavePaneKeys(owner, store_);
     owner.AutoSaveMsgOff();

@@ -176,18 +176,20 @@ LRESULT AnswerClientObject(HWND control, WPARAM wParam, const std::wstring& name
 constexpr wchar_t kNameProperty[] = L"Worldial.AccessibleName";
 
 LRESULT CALLBACK NameProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(control, NameProc, kNameSubclassId);
-    delete static_cast<std::wstring*>(RemovePropW(control, kNameProperty));
-  } else if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    if (const auto* name = static_cast<const std::wstring*>(GetPropW(control, kNameProperty))) {
-      const LRESULT answer = AtBoundary(
-          L"AccessibleName", L"WindowProc", [&] { return AnswerClientObject(control, wParam, *name); },
-          [] { return LRESULT{0}; });
-      if (answer) return answer;
-    }
-  }
-  return DefSubclassProc(control, message, wParam, lParam);
+  return AtBoundary(
+      L"AccessibleName", L"WindowProc",
+      [&] {
+        if (message == WM_NCDESTROY) {
+          RemoveWindowSubclass(control, NameProc, kNameSubclassId);
+          delete static_cast<std::wstring*>(RemovePropW(control, kNameProperty));
+        } else if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+          if (const auto* name = static_cast<const std::wstring*>(GetPropW(control, kNameProperty))) {
+            if (const LRESULT answer = AnswerClientObject(control, wParam, *name)) return answer;
+          }
+        }
+        return DefSubclassProc(control, message, wParam, lParam);
+      },
+      [&] { return DefSubclassProc(control, message, wParam, lParam); });
 }
 
 }  // namespace

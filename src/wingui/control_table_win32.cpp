@@ -3,11 +3,13 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "wingui/dpi_win32.h"
 #include "common/layout_fit.h"
+#include "wingui/device_context_win32.h"
 
 namespace worldial {
 namespace {
@@ -107,7 +109,8 @@ void TwipsLayout::FitLabels(HWND parent) {
   for (const Place& place : places_) rects.push_back(TwipsToPixelRect(place.rect, dpi_));
   RECT client{};
   GetClientRect(parent, &client);
-  HDC dc = nullptr;
+  // Taken the first time a label must be measured.
+  std::optional<WindowDC> dc;
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const Place& place = places_[i];
     if (place.labelText.empty()) continue;
@@ -116,13 +119,14 @@ void TwipsLayout::FitLabels(HWND parent) {
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
     // A label with no room to grow needs no measuring.
     if (FittedLabel(own, client.right, others, client.right) == own) continue;
-    if (!dc) dc = GetDC(parent);
-    const HGDIOBJ old = SelectObject(dc, Font(place.font));
+    if (!dc) dc.emplace(parent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, place.labelText.c_str(), static_cast<int>(place.labelText.size()), &extent);
-    SelectObject(dc, old);
+    {
+      const SelectedObject font(dc->get(), Font(place.font));
+      GetTextMetricsW(dc->get(), &metrics);
+      GetTextExtentPoint32W(dc->get(), place.labelText.c_str(), static_cast<int>(place.labelText.size()), &extent);
+    }
     // A label tall enough for two lines wraps its text by design.
     if (own.Height() >= 2 * metrics.tmHeight) continue;
     const PixelRect fitted = FittedLabel(own, extent.cx, others, client.right);
@@ -131,7 +135,6 @@ void TwipsLayout::FitLabels(HWND parent) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     rects[i] = fitted;
   }
-  if (dc) ReleaseDC(parent, dc);
 }
 
 }  // namespace worldial

@@ -1,4 +1,5 @@
 #include "wingui/focus_rect_win32.h"
+#include "wingui/device_context_win32.h"
 
 #include <commctrl.h>
 
@@ -20,9 +21,8 @@ bool HandleFocusRectMessage(HWND control, UINT message, WPARAM wParam, LPARAM lP
       if (focused) {
         RECT client{};
         GetClientRect(control, &client);
-        HDC dc = GetDC(control);
-        DrawFocusRect(dc, &client);
-        ReleaseDC(control, dc);
+        const WindowDC dc(control);
+        DrawFocusRect(dc.get(), &client);
       }
       return true;
     }

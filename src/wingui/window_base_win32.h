@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "wingui/window_boundary_win32.h"
 
 namespace worldial {
@@ -50,13 +52,7 @@ class WindowBase {
   // Runs one of the object's handlers at the boundary, reported under its own procedure name.
   template <typename Handler>
   void Guard(const wchar_t* procName, Handler&& handler) {
-    AtBoundary(
-        moduleName_, procName,
-        [&] {
-          handler();
-          return 0;
-        },
-        [] { return 0; });
+    AtBoundary(moduleName_, procName, std::forward<Handler>(handler), [] {});
   }
 
  private:

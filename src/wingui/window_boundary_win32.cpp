@@ -1,42 +1,33 @@
 #include "wingui/window_boundary_win32.h"
 
-#include <new>
-
 namespace worldial {
 namespace {
 
-// The platform calls window procedures without any context of the program's, so the report they
-// hand failures to is one for the whole process.
-BoundaryReport& InstalledReport() {
-  static BoundaryReport report;
-  return report;
-}
-
-// The failure as the program reports it: an AppError keeps its number; the runtime's own
-// failures get the numbers the runtime gives them.
-AppError AsAppError(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const AppError& error) {
-    return error;
-  } catch (const std::bad_alloc&) {
-    return OutOfMemoryError();
-  } catch (...) {
-    return InternalError();
+// Before the program installs its reporter: a failure is left where it happened, unseen.
+class UnseenFailures final : public ErrorReporter {
+ public:
+  int32_t HandleError(int32_t, const std::wstring&, int16_t, const std::wstring&, const std::wstring&) override {
+    return kChoiceNone;
   }
+  void EndProgramNow() override {}
+};
+
+// The system calls its procedures without any context of the program's, so the reporter they hand
+// failures to is one for the whole process.
+ErrorReporter*& Installed() {
+  static UnseenFailures unseen;
+  static ErrorReporter* installed = &unseen;
+  return installed;
 }
 
 }  // namespace
 
-ScopedBoundaryReport::ScopedBoundaryReport(BoundaryReport report) : previous_(std::move(InstalledReport())) {
-  InstalledReport() = std::move(report);
+ScopedBoundaryReporter::ScopedBoundaryReporter(ErrorReporter& reporter) : previous_(Installed()) {
+  Installed() = &reporter;
 }
 
-ScopedBoundaryReport::~ScopedBoundaryReport() { InstalledReport() = std::move(previous_); }
+ScopedBoundaryReporter::~ScopedBoundaryReporter() { Installed() = previous_; }
 
-void ReportAtBoundary(const std::exception_ptr& failure, const std::wstring& moduleName, const std::wstring& procName) {
-  const AppError error = AsAppError(failure);
-  if (const BoundaryReport& report = InstalledReport()) report(error, moduleName, procName);
-}
+ErrorReporter& BoundaryReporter() { return *Installed(); }
 
 }  // namespace worldial

@@ -1,48 +1,37 @@
-// The boundary between the platform's message dispatch and the program's handlers. Every window,
-// dialog and subclass procedure runs its handling through AtBoundary: a failure never unwinds into
-// the platform; it is reported with the failure's own number, module and procedure, then the
-// message gets its default handling (unless the report's answer ended the program).
+// The boundary of the procedures the system calls: window, dialog, subclass and timer procedures
+// and the system's other callbacks. The system calls them without any context of the program's, so
+// their failures go to the reporter installed for the process (the error dialog), and the user's
+// choice is followed; the message then gets its default handling.
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <string>
 #include <utility>
 
-#include "common/app_error.h"
+#include "common/failure_boundary.h"
 
 namespace worldial {
 
-// Reports a failure that reached a boundary and follows the user's choice. The program installs
-// one before it creates its first window.
-using BoundaryReport =
-    std::function<void(const AppError& failure, const std::wstring& moduleName, const std::wstring& procName)>;
-
-// Installs `report` for the life of this object, putting back the one before.
-class ScopedBoundaryReport {
+// Installs `reporter` for the procedures the system calls, for the life of this object, putting
+// back the one before. The program installs one before it creates its first window.
+class ScopedBoundaryReporter {
  public:
-  explicit ScopedBoundaryReport(BoundaryReport report);
-  ~ScopedBoundaryReport();
-  ScopedBoundaryReport(const ScopedBoundaryReport&) = delete;
-  ScopedBoundaryReport& operator=(const ScopedBoundaryReport&) = delete;
+  explicit ScopedBoundaryReporter(ErrorReporter& reporter);
+  ~ScopedBoundaryReporter();
+  ScopedBoundaryReporter(const ScopedBoundaryReporter&) = delete;
+  ScopedBoundaryReporter& operator=(const ScopedBoundaryReporter&) = delete;
 
  private:
-  BoundaryReport previous_;
+  ErrorReporter* previous_;
 };
 
-// Hands the exception in flight to the installed report, as an AppError with its own number.
-void ReportAtBoundary(const std::exception_ptr& failure, const std::wstring& moduleName, const std::wstring& procName);
+// The installed reporter; before any is installed, one that shows nothing and leaves the procedure.
+ErrorReporter& BoundaryReporter();
 
-// Runs `handler`; when it fails, reports the failure and returns `fallback()`, the message's
-// default handling.
+// Runs `handler` for a procedure the system calls, reporting a failure under the module and
+// procedure names; gives `fallback()`, the message's default handling, after a failure.
 template <typename Handler, typename Fallback>
 auto AtBoundary(const wchar_t* moduleName, const wchar_t* procName, Handler&& handler, Fallback&& fallback) {
-  try {
-    return std::forward<Handler>(handler)();
-  } catch (...) {
-    ReportAtBoundary(std::current_exception(), moduleName, procName);
-  }
-  return std::forward<Fallback>(fallback)();
+  return FailureBoundary::ReportingTo(BoundaryReporter(), moduleName, procName)
+      .Call(std::forward<Handler>(handler), std::forward<Fallback>(fallback));
 }
 
 }  // namespace worldial

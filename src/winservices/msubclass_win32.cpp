@@ -83,31 +83,39 @@ bool IsLocalWindow(HWND window) {
   throw ServiceError(code, ExecutableName(), description);
 }
 
-struct OwnProperties {
-  int32_t window;
-  std::vector<std::wstring> names;
-};
-
-BOOL CALLBACK CollectOwnProperty(HWND, LPWSTR name, HANDLE, ULONG_PTR found) {
-  auto& own = *reinterpret_cast<OwnProperties*>(found);
+// The enumeration may remove the property it is handed, and only that one; nothing here allocates.
+BOOL CALLBACK RemoveOwnProperty(HWND window, LPWSTR name, HANDLE, ULONG_PTR windowNumber) {
   // Properties named by an integer atom carry no text and are never ours.
-  if (!IS_INTRESOURCE(name) && Names::BelongsToWindow(name, own.window)) own.names.emplace_back(name);
+  if (!IS_INTRESOURCE(name) && Names::BelongsToWindow(name, static_cast<int32_t>(windowNumber))) {
+    RemovePropW(window, name);
+  }
   return TRUE;
 }
 
 // A window destroyed while still intercepted gives back its own procedure and drops every
 // property the module put on it: the platform expects an application to remove the properties it
 // added before the window is gone.
-void ReleaseDestroyedWindow(HWND window) {
+void ReleaseDestroyedWindow(HWND window) noexcept {
   if (const WindowRecord* record = FindRecord(window)) {
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record->oldProc));
     State().windows.erase(window);
   }
-  OwnProperties own{WindowNumber(window), {}};
-  // Collected first and removed afterwards: the enumeration must not see its list change.
-  EnumPropsExW(window, CollectOwnProperty, reinterpret_cast<LPARAM>(&own));
-  for (const auto& name : own.names) RemoveProperty(window, name);
+  EnumPropsExW(window, RemoveOwnProperty, static_cast<LPARAM>(WindowNumber(window)));
 }
+
+// Releases a window once its last message has been handled, also when a client failed on it.
+class ReleasedWhenDestroyed {
+ public:
+  ReleasedWhenDestroyed(HWND window, UINT message) : window_(message == WM_NCDESTROY ? window : nullptr) {}
+  ~ReleasedWhenDestroyed() {
+    if (window_) ReleaseDestroyedWindow(window_);
+  }
+  ReleasedWhenDestroyed(const ReleasedWhenDestroyed&) = delete;
+  ReleasedWhenDestroyed& operator=(const ReleasedWhenDestroyed&) = delete;
+
+ private:
+  HWND window_;
+};
 
 // Hands one message of an intercepted window to its clients in the order they attached. The first
 // client decides whether the window's own procedure runs before them, the last whether it runs
@@ -146,11 +154,13 @@ LRESULT CALLBACK SubclassWindowProc(HWND window, UINT message, WPARAM wParam, LP
   // A window released while an outer procedure still calls this one is handled as unsubclassed.
   const WindowRecord* record = FindRecord(window);
   const WNDPROC oldProc = record ? record->oldProc : DefWindowProcW;
-  const LRESULT result = AtBoundary(
-      L"MSubclass", L"SubclassWindowProc", [&] { return Dispatch(window, message, wParam, lParam, oldProc); },
+  return AtBoundary(
+      L"MSubclass", L"SubclassWindowProc",
+      [&] {
+        const ReleasedWhenDestroyed release(window, message);
+        return Dispatch(window, message, wParam, lParam, oldProc);
+      },
       [&] { return CallWindowProcW(oldProc, window, message, wParam, lParam); });
-  if (message == WM_NCDESTROY) ReleaseDestroyedWindow(window);
-  return result;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "wingui/modal_dialog_win32.h"
 #include "wingui/window_text_win32.h"
 #include "zones/zone_names.h"
+#include "wingui/device_context_win32.h"
 
 namespace worldial {
 namespace {
@@ -119,16 +120,16 @@ class FrmTimeZone final : public ModalDialog {
   // Long names scroll sideways instead of being cut off.
   void SetListWidth() {
     HWND list = Item(kList);
-    HDC dc = GetDC(list);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
     LONG widest = 0;
-    for (const TimeZoneRule& zone : zones_) {
-      SIZE size{};
-      GetTextExtentPoint32W(dc, zone.displayName.c_str(), static_cast<int>(zone.displayName.size()), &size);
-      widest = std::max(widest, size.cx);
+    {
+      const WindowDC dc(list);
+      const SelectedObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+      for (const TimeZoneRule& zone : zones_) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc.get(), zone.displayName.c_str(), static_cast<int>(zone.displayName.size()), &size);
+        widest = std::max(widest, size.cx);
+      }
     }
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
     SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * GetSystemMetrics(SM_CXEDGE)), 0);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "keyboard_helpers.h"
+#include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "settings/frm_options_win32.h"
 #include "worldial_driver.h"
@@ -18,7 +19,6 @@ using namespace options_ids;
 constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr wchar_t kRunValue[] = L"Worldial";
 constexpr wchar_t kUnsavedTitle[] = L"Worldial - Settings Will Be Saved On Exit";
-constexpr int kFirstPaneControlId = 100;
 
 std::optional<std::wstring> RunEntry() { return ReadRegistryString(HKEY_CURRENT_USER, kRunKey, kRunValue); }
 
@@ -116,7 +116,7 @@ class Options : public ::testing::Test {
   }
   static RECT PaneRect(HWND main, int index) {
     RECT rect{};
-    GetWindowRect(GetDlgItem(main, kFirstPaneControlId + index), &rect);
+    GetWindowRect(GetDlgItem(main, pane_ids::kFirstPane + index), &rect);
     MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
   }
@@ -180,7 +180,7 @@ TEST_F(Options, ApplyNinePanesLaysOutFiveColumnsAndKeepsTheDialogOpen) {
   const RECT pane8 = PaneRect(main, 8);
   EXPECT_EQ(pane8.left, MulDiv(4 * 2400, 96, 1440));
   EXPECT_EQ(pane8.top, 0);
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, kFirstPaneControlId + 8)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, pane_ids::kFirstPane + 8)));
   // New panes are pane edits: the title asks for a save.
   EXPECT_EQ(WindowText(main), kUnsavedTitle);
   // Apply leaves the dialog open with OK and Apply still usable.

@@ -11,7 +11,6 @@ namespace worldial::e2e {
 namespace {
 
 constexpr UINT kTrayIconId = 1;
-constexpr int kFirstPaneControlId = 100;
 
 LRESULT HitTest(HWND window, int x, int y) {
   DWORD_PTR result = HTNOWHERE;

@@ -12,29 +12,9 @@ namespace worldial::e2e {
 namespace {
 
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
-constexpr int kFirstPaneControlId = 100;
 constexpr DWORD kMessageTimeout = 5000;
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 }  // namespace
-
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    PumpMessages();
-    // Polling interval while the other process works; the outcome never depends on it.
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-}
 
 std::wstring WindowText(HWND window) {
   if (!window) return L"<no window>";
@@ -219,7 +199,7 @@ HWND WorldialProcess::Main() {
   if (main_ && IsWindow(main_)) return main_;
   HWND found = nullptr;
   const auto titled = [&](int pane) {
-    HWND title = GetDlgItem(GetDlgItem(found, kFirstPaneControlId + pane), pane_ids::kZoneTitle);
+    HWND title = GetDlgItem(GetDlgItem(found, pane_ids::kFirstPane + pane), pane_ids::kZoneTitle);
     return title && !WindowText(title).empty();
   };
   // Every pane exists before the first is filled, and start-up fills them in order. The first start
@@ -228,7 +208,7 @@ HWND WorldialProcess::Main() {
       [&] {
         found = FindProcessWindow(Id(), L"WorldialMainWindow", L"");
         int count = 0;
-        while (found && GetDlgItem(found, kFirstPaneControlId + count)) ++count;
+        while (found && GetDlgItem(found, pane_ids::kFirstPane + count)) ++count;
         return count > 0 && titled(0) && titled(count - 1);
       },
       30s);
@@ -264,7 +244,7 @@ void WorldialProcess::SayWhyNotStarted() const {
   }
 }
 
-HWND WorldialProcess::Pane(int index) { return GetDlgItem(Main(), kFirstPaneControlId + index); }
+HWND WorldialProcess::Pane(int index) { return GetDlgItem(Main(), pane_ids::kFirstPane + index); }
 
 HWND WorldialProcess::PaneControl(int index, int controlId) { return GetDlgItem(Pane(index), controlId); }
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/wait_until_win32.h"
+
 namespace worldial::e2e {
 
 using namespace std::chrono_literals;
-
-// Polls until the condition holds (pumping this thread's messages); false after the timeout.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+using worldial::WaitUntil;
 
 std::wstring WindowText(HWND window);
 // Sends a message and waits for the answer: everything the window's thread was doing is done.

@@ -29,7 +29,6 @@ constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Ru
 constexpr wchar_t kClasses[] = L"Software\\Classes";
 constexpr wchar_t kProgId[] = L"Worldial.Settings";
 constexpr wchar_t kImportQuestion[] = L"Importing settings will overwrite any current settings!  Proceed?";
-constexpr int kFirstPaneControlId = 100;
 
 std::wstring KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR path = nullptr;
@@ -330,7 +329,7 @@ TEST_F(Installer, OpeningASettingsFileStartsTheInstalledWorldialWithItsImportQue
   HWND title = nullptr;
   EXPECT_TRUE(WaitUntil([&] {
     HWND main = FindProcessWindow(processId, L"WorldialMainWindow", L"");
-    title = GetDlgItem(GetDlgItem(main, kFirstPaneControlId), pane_ids::kZoneTitle);
+    title = GetDlgItem(GetDlgItem(main, pane_ids::kFirstPane), pane_ids::kZoneTitle);
     return title && WindowText(title) == L"Adelaide";
   }));
   PostMessageW(FindProcessWindow(processId, L"WorldialMainWindow", L""), WM_CLOSE, 0, 0);

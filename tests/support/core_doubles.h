@@ -11,7 +11,7 @@
 
 #include "common/local_date_time.h"
 #include "common/user_prompts.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 
 namespace worldial::test_doubles {
 

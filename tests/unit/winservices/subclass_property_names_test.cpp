@@ -26,13 +26,24 @@ TEST(SubclassPropertyNames, BelongToTheirOwnWindowOnly) {
     int32_t window;
     bool belongs;
   } cases[] = {
-      {L"1234", 1234, true},         {L"C1234", 1234, true},
-      {L"1234#274C", 1234, true},    {L"1234#274#3", 1234, true},
-      {L"12345", 1234, false},       {L"C12345", 1234, false},
-      {L"12345#274C", 1234, false},  {L"123", 1234, false},
-      {L"234#274C", 1234, false},    {L"C-5", -5, true},
-      {L"-5#1#1", -5, true},         {L"5#1#1", -5, false},
-      {L"SomeoneElse", 1234, false}, {L"", 1234, false},
+      {L"1234", 1234, true},
+      {L"C1234", 1234, true},
+      {L"1234#274C", 1234, true},
+      {L"1234#274#3", 1234, true},
+      {L"12345", 1234, false},
+      {L"C12345", 1234, false},
+      {L"12345#274C", 1234, false},
+      {L"123", 1234, false},
+      {L"234#274C", 1234, false},
+      {L"C-5", -5, true},
+      {L"-5#1#1", -5, true},
+      {L"5#1#1", -5, false},
+      {L"SomeoneElse", 1234, false},
+      {L"", 1234, false},
+      {L"C-2147483648", std::numeric_limits<int32_t>::min(), true},
+      {L"-2147483648#1C", std::numeric_limits<int32_t>::min(), true},
+      {L"2147483647", std::numeric_limits<int32_t>::max(), true},
+      {L"-214748364#1C", std::numeric_limits<int32_t>::min(), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BelongsToWindow(c.name, c.window), c.belongs) << testing::PrintToString(std::wstring(c.name));

@@ -57,7 +57,7 @@ TEST(AboutBox, ShowsTheTitleVersionAndTextsAndClosesByEnterEscAndCloseBox) {
           const auto faults = layout_test::LayoutFaults(about, WindowDpi(about));
           EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
           closer.close(about);
-          EXPECT_TRUE(WaitFor([&] { return !IsWindow(about); })) << closer.how;
+          EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); })) << closer.how;
         });
     EXPECT_TRUE(returned) << closer.how;
   }
@@ -121,13 +121,13 @@ TEST(AboutBox, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensThem) {
                  for (HWND next : cycle) {
                    ASSERT_TRUE(next);
                    PressKey(FocusedControl(about), VK_TAB);
-                   ASSERT_TRUE(WaitFor([&] { return FocusedControl(about) == next; }));
+                   ASSERT_TRUE(WaitUntil([&] { return FocusedControl(about) == next; }));
                    if (next != update) continue;
                    // Enter and Space open the focused link; neither presses OK.
                    PressKey(update, VK_RETURN);
-                   EXPECT_TRUE(WaitFor([&] { return updateChecks.load() == 1; }));
+                   EXPECT_TRUE(WaitUntil([&] { return updateChecks.load() == 1; }));
                    PressKey(update, VK_SPACE);
-                   EXPECT_TRUE(WaitFor([&] { return updateChecks.load() == 2; }));
+                   EXPECT_TRUE(WaitUntil([&] { return updateChecks.load() == 2; }));
                    EXPECT_TRUE(IsWindowVisible(about));
                    EXPECT_EQ(FocusedControl(about), update);
                  }
@@ -192,7 +192,7 @@ TEST(AboutBox, SystemInfoWithoutARegisteredToolShowsTheMessageAndStaysOpen) {
                  EXPECT_TRUE(Control(message, L"Button", L"OK"));
                  EXPECT_FALSE(Control(message, L"Button", L"Cancel"));
                  PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                 ASSERT_TRUE(WaitFor([&] { return !IsWindow(message); }));
+                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(message); }));
                  EXPECT_TRUE(IsWindowVisible(about));
                  PressKey(FocusedControl(about), VK_ESCAPE);
                });

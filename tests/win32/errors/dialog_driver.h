@@ -10,17 +10,9 @@
 #include <thread>
 #include <vector>
 
-namespace worldial::dialog_test {
+#include "support/wait_until_win32.h"
 
-// Polls until `condition` holds; false when it still does not after `timeoutMs`.
-inline bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!condition()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(5);
-  }
-  return true;
-}
+namespace worldial::dialog_test {
 
 // The visible top-level windows of this process with the caption.
 inline std::vector<HWND> WindowsCaptioned(const std::wstring& caption) {
@@ -44,7 +36,7 @@ inline std::vector<HWND> WindowsCaptioned(const std::wstring& caption) {
 
 inline HWND WaitForWindow(const std::wstring& caption) {
   HWND window = nullptr;
-  WaitFor([&] {
+  WaitUntil([&] {
     const auto found = WindowsCaptioned(caption);
     window = found.empty() ? nullptr : found.front();
     return window != nullptr;
@@ -130,7 +122,7 @@ inline void ShowAndDrive(const std::function<void()>& show, const std::function<
   std::atomic<bool> returned{false};
   std::thread helper([&] {
     drive();
-    while (!WaitFor([&] { return returned.load(); }, 3000)) {
+    while (!WaitUntil([&] { return returned.load(); }, std::chrono::seconds(3))) {
       EnumThreadWindows(
           uiThread,
           [](HWND window, LPARAM) -> BOOL {

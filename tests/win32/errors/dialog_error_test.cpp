@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <string>
+#include <thread>
 
 #include "support/core_doubles.h"
 #include "../wingui/layout_checks.h"
@@ -19,6 +22,7 @@
 #include "errors/error_log.h"
 #include "errors/log_file_win32.h"
 #include "support/long_path_win32.h"
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 namespace {
@@ -201,6 +205,61 @@ TEST(DialogError, NoWindowOfTheProgramTakesInputWhileTheDialogIsOpen) {
   DestroyWindow(owner);
 }
 
+// Locale formats that fail while `failing` is set: the report's own log cannot be built.
+class FailingFormats final : public LocaleFormats {
+ public:
+  std::wstring ShortDate(const LocalDateTime& time) const override {
+    if (failing) throw std::bad_alloc();
+    return kFormats.ShortDate(time);
+  }
+  std::wstring LongTime(const LocalDateTime& time) const override { return kFormats.LongTime(time); }
+
+  bool failing = true;
+};
+
+// The text of a message box: its one static control that says something.
+std::wstring MessageBoxText(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[16] = {};
+    GetClassNameW(child, className, 16);
+    if (std::wstring(className) == L"Static" && GetWindowTextLengthW(child) > 0) return WindowText(child);
+  }
+  return {};
+}
+
+// A report that cannot be shown falls back to a plain box with the failure's number and text and
+// answers as Exit would; afterwards the windows take input again and the next report has its dialog.
+TEST(DialogError, AReportThatFailsFallsBackToAPlainBoxAndAnswersAsExit) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  FailingFormats formats;
+  DialogError reporter(kClock, formats);
+  reporter.SetOwner(owner);
+  int32_t choice = -1;
+  std::wstring boxText;
+  ShowAndDrive([&] { choice = reporter.HandleError(13, L"Type mismatch", 0, L"Form1", L"Form1_Load"); },
+               [&] {
+                 HWND box = WaitForWindow(kCaption);
+                 ASSERT_TRUE(box);
+                 EXPECT_FALSE(Control(box, L"Button", L"Save Log..."));  // not the dialog
+                 boxText = MessageBoxText(box);
+                 PostMessageW(box, WM_COMMAND, IDOK, 0);
+               });
+  EXPECT_EQ(choice, kChoiceAbort);
+  EXPECT_NE(boxText.find(L"Error Number: 13\r\nError Description: Type mismatch"), std::wstring::npos) << boxText;
+  EXPECT_TRUE(IsWindowEnabled(owner));
+
+  formats.failing = false;
+  ShowAndDrive([&] { choice = reporter.HandleError(6, L"Overflow"); },
+               [] {
+                 HWND dialog = WaitForWindow(kCaption);
+                 ASSERT_TRUE(dialog);
+                 Click(Control(dialog, L"Button", L"Exit"));
+               });
+  EXPECT_EQ(choice, kChoiceAbort);
+  DestroyWindow(owner);
+}
+
 // A report that arrives from a timer while the dialog is open.
 std::atomic<int32_t> nestedChoice{-1};
 DialogError* nestedReporter = nullptr;
@@ -222,7 +281,7 @@ TEST(DialogError, ReportWhileOpenIsLeftWithoutASecondDialog) {
       },
       [&] {
         HWND dialog = WaitForWindow(kCaption);
-        ASSERT_TRUE(WaitFor([] { return nestedChoice != -1; }));
+        ASSERT_TRUE(WaitUntil([] { return nestedChoice != -1; }));
         EXPECT_EQ(nestedChoice.load(), kChoiceNone);
         EXPECT_EQ(WindowsCaptioned(kCaption).size(), 1u);
         Click(Control(dialog, L"Button", L"Continue"));
@@ -256,7 +315,7 @@ void ChooseInSaveDialog(const std::wstring& name) {
   ASSERT_TRUE(box);
   SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(save, IDOK)));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(save); }));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save); }));
 }
 
 TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
@@ -283,7 +342,7 @@ TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
                  Click(Control(dialog, L"Button", L"Save Log..."));
                  HWND save = WaitForWindow(L"Save Error Log...");
                  PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                 ASSERT_TRUE(WaitFor([&] { return !IsWindow(save); }));
+                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(save); }));
                  EXPECT_TRUE(IsWindowVisible(Control(dialog, L"Button", L"Continue")));
                  Click(Control(dialog, L"Button", L"Exit"));
                });
@@ -327,7 +386,7 @@ TEST(DialogError, UnwritableLogFileIsNamedInAMessageAndTheDialogStaysOpen) {
                  ASSERT_TRUE(text);
                  EXPECT_NE(WindowText(text).find(folder.Path() + L"\\busy.txt"), std::wstring::npos);
                  PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                 ASSERT_TRUE(WaitFor([&] { return !IsWindow(message); }));
+                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(message); }));
                  EXPECT_TRUE(IsWindowVisible(dialog));
                  Click(Control(dialog, L"Button", L"Continue"));
                });
@@ -372,6 +431,32 @@ TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {
         std::exit(7);
       },
       ::testing::ExitedWithCode(0), "^$");
+}
+
+// The whole way of a failure whose report fails: the boundary hands it to the error dialog, the
+// dialog falls back to the plain box, and after OK the program ends as Exit ends it, not by an
+// unhandled exception.
+TEST(DialogErrorDeathTest, AFailureWhoseReportFailsEndsTheProgramAfterThePlainBox) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FailingFormats formats;
+        DialogError reporter(kClock, formats);
+        const ScopedBoundaryReporter boundary(reporter);
+        std::thread([] {
+          HWND box = WaitForWindow(kCaption);
+          std::string text;  // plain ASCII
+          for (const wchar_t c : MessageBoxText(box)) text += static_cast<char>(c);
+          std::fputs((text + "\n").c_str(), stderr);
+          std::fflush(stderr);
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }).detach();
+        AtBoundary(
+            L"Form1", L"WindowProc", []() -> int { throw OverflowError(); }, [] { return 0; });
+        std::fputs("still running\n", stderr);
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(0), "Error Number: 6\r?\nError Description: Overflow");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/wait_until_win32.h"
 #include "wingui/system_error_text_win32.h"
 #include "wingui/unique_handle_win32.h"
 
@@ -31,15 +31,6 @@ fs::path BuiltFile(const wchar_t* built) {
   std::wstring full(32768, L'\0');
   full.resize(GetFullPathNameW(built, static_cast<DWORD>(full.size()), full.data(), nullptr));
   return full;
-}
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
 }
 
 // What the probe wrote about its own start.
@@ -145,7 +136,7 @@ class KickletTest : public ::testing::Test {
     if (!launcher) return std::nullopt;
     EXPECT_EQ(ExitCodeOf(launcher), std::optional<DWORD>(0));
     std::optional<ProbeReport> report;
-    WaitFor([&] { return (report = ReadReport(marker_)).has_value(); });
+    WaitUntil([&] { return (report = ReadReport(marker_)).has_value(); }, kPatience);
     return report;
   }
 
@@ -193,12 +184,15 @@ TEST_F(KickletTest, WithoutWorldialItNamesTheMissingFileAndStartsNothing) {
   const DWORD launcherId = GetProcessId(launcher.get());
 
   HWND box = nullptr;
-  ASSERT_TRUE(WaitFor([&] {
-    box = FindWindowW(L"#32770", L"Worldial Launcher");
-    DWORD owner = 0;
-    if (box != nullptr) GetWindowThreadProcessId(box, &owner);
-    return box != nullptr && owner == launcherId && IsWindowVisible(box);
-  })) << "no error message appeared";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        box = FindWindowW(L"#32770", L"Worldial Launcher");
+        DWORD owner = 0;
+        if (box != nullptr) GetWindowThreadProcessId(box, &owner);
+        return box != nullptr && owner == launcherId && IsWindowVisible(box);
+      },
+      kPatience))
+      << "no error message appeared";
 
   const std::wstring text = StaticTexts(box);
   const std::wstring missing = (app / L"Worldial.exe").wstring();

@@ -18,21 +18,13 @@
 #include "settings/options_startup_entry.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"
+#include "support/wait_until_win32.h"
 
 namespace worldial {
 namespace {
 
 using namespace options_ids;
 using namespace std::chrono_literals;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 10s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -125,7 +117,7 @@ class OptionsDialogTest : public ::testing::Test {
     const DWORD uiThread = GetCurrentThreadId();
     std::thread driver([&] {
       HWND dialog = nullptr;
-      const bool shown = WaitFor([&] {
+      const bool shown = WaitUntil([&] {
         dialog = FindThreadWindow(uiThread, L"#32770", L"Options");
         return dialog && IsWindowVisible(dialog);
       });
@@ -142,9 +134,7 @@ class OptionsDialogTest : public ::testing::Test {
   test_doubles::FakePanes panes{6, journal};
   test_doubles::ScriptedReporter errors;
   // Failures that reach the dialog's procedure go to `errors`, as the program sends them to its error dialog.
-  ScopedBoundaryReport boundary{[this](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-    ReportFailure(errors, failure, module, proc);
-  }};
+  ScopedBoundaryReporter boundary{errors};
 
  private:
   std::optional<std::wstring> savedRunValue_;
@@ -242,7 +232,7 @@ TEST_F(OptionsDialogTest, OpensWithTheStoredStateInItsLayoutAndTheCloseBoxSavesN
     EXPECT_STREQ(tipText, L"The higher this is set, the more opaque the window will be");
 
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
   });
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(store.Values(), storedBefore);
@@ -263,7 +253,7 @@ TEST_F(OptionsDialogTest, ApplySetsTheChosenCountAndSavesTranslucencyThenOkClose
     okAndApplyAfterApply = Enabled(dialog, kCmdOK) && Enabled(dialog, kCmdApply);
     journalAfterApply = journal;
     Click(dialog, kCmdOK);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
   });
   EXPECT_TRUE(openAfterApply);
   EXPECT_TRUE(okAndApplyAfterApply);
@@ -322,7 +312,7 @@ TEST_F(OptionsDialogTest, EnterDoesNotPressOkAndEscapeClosesWithoutSaving) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
     PostMessageW(combo, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(combo, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
   });
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(store.Values().empty());
@@ -340,12 +330,12 @@ TEST_F(OptionsDialogTest, AccessKeysReachTheirControlsThroughTheDialogsOwnLoop) 
     ASSERT_TRUE(Enabled(dialog, kCheckTrans));
     // Alt+N: the label's key moves to the pane-count list beside it.
     PostMessageW(focused(), WM_SYSCHAR, L'n', 1 << 29);
-    EXPECT_TRUE(WaitFor([&] { return focused() == Control(dialog, kCombo1); }));
+    EXPECT_TRUE(WaitUntil([&] { return focused() == Control(dialog, kCombo1); }));
     // Alt+E ticks the translucency box, which enables OK and Apply; Alt+A then presses Apply.
     PostMessageW(focused(), WM_SYSCHAR, L'e', 1 << 29);
-    EXPECT_TRUE(WaitFor([&] { return Checked(dialog, kCheckTrans) && Enabled(dialog, kCmdApply); }));
+    EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, kCheckTrans) && Enabled(dialog, kCmdApply); }));
     PostMessageW(focused(), WM_SYSCHAR, L'a', 1 << 29);
-    EXPECT_TRUE(WaitFor([&] { return journal.size() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return journal.size() == 1; }));
     EXPECT_TRUE(IsWindowVisible(dialog));
   });
   EXPECT_EQ(journal, (std::vector<std::wstring>{L"SetPaneCount 6"}));

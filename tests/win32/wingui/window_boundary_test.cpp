@@ -8,7 +8,7 @@
 
 #include "support/core_doubles.h"
 #include "wingui/window_base_win32.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 
 namespace worldial {
 namespace {
@@ -52,9 +52,7 @@ class FailingWindow final : public WindowBase {
 class WindowBoundaryTest : public testing::Test {
  protected:
   test_doubles::ScriptedReporter errors;
-  ScopedBoundaryReport boundary{[this](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-    ReportFailure(errors, failure, module, proc);
-  }};
+  ScopedBoundaryReporter boundary{errors};
 };
 
 TEST_F(WindowBoundaryTest, AFailureIsReportedWithItsOwnNumberAndTheMessageGetsItsDefault) {

@@ -10,7 +10,7 @@
 
 #include "support/core_doubles.h"
 #include "wingui/window_boundary_win32.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/gsubclass_win32.h"
 #include "winservices/service_errors.h"
@@ -320,10 +320,7 @@ struct OuterLayer {
 
 TEST_F(MSubclassTest, ClientFailureIsReportedAndTheWindowsOwnProcedureAnswers) {
   test_doubles::ScriptedReporter errors;
-  const ScopedBoundaryReport boundary(
-      [&errors](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-        ReportFailure(errors, failure, module, proc);
-      });
+  const ScopedBoundaryReporter boundary(errors);
   Client client("A", log_);
   client.onMessage = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { throw OverflowError(); };
   MSubclass::AttachMessage(&client, window(), kProbe);
@@ -349,6 +346,27 @@ TEST_F(MSubclassTest, WindowDestroyedWhileInterceptedIsReleased) {
   EXPECT_THAT(OuterLayer::propertiesLeft, IsEmpty());
 
   MSubclass::DetachMessage(&a, gone, kProbe);  // a late detach finds nothing to do
+}
+
+// A client that fails on the window's last message is reported, and the window is released all the same.
+TEST_F(MSubclassTest, WindowIsReleasedWhenAClientFailsOnItsLastMessage) {
+  test_doubles::ScriptedReporter errors;
+  const ScopedBoundaryReporter boundary(errors);
+  Client a("A", log_);
+  a.onMessage = [](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == WM_NCDESTROY) throw OverflowError();
+    return 0;
+  };
+  MSubclass::AttachMessage(&a, window(), WM_NCDESTROY);
+  OuterLayer::inner = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterLayer::Procedure)));
+  OuterLayer::sawNcDestroy = false;
+  OuterLayer::propertiesLeft = {L"not yet looked at"};
+
+  DestroyWindow(window());
+  EXPECT_TRUE(OuterLayer::sawNcDestroy);
+  EXPECT_THAT(OuterLayer::propertiesLeft, IsEmpty());
+  EXPECT_EQ(errors.Summaries(), std::vector<std::wstring>{L"6 MSubclass.SubclassWindowProc"});
 }
 
 }  // namespace

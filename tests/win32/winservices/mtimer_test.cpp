@@ -10,7 +10,7 @@
 
 #include "support/core_doubles.h"
 #include "wingui/window_boundary_win32.h"
-#include "errors/error_reporter.h"
+#include "common/error_reporter.h"
 #include "services_test_support.h"
 #include "winservices/service_errors.h"
 #include "winservices/timer_table.h"
@@ -30,10 +30,7 @@ std::shared_ptr<CTimer> CountingTimer(int& pulses) {
 
 TEST(CTimer, AFailingThatTimeIsReportedAndTheTimerGoesOn) {
   test_doubles::ScriptedReporter errors;
-  const ScopedBoundaryReport boundary(
-      [&errors](const AppError& failure, const std::wstring& module, const std::wstring& proc) {
-        ReportFailure(errors, failure, module, proc);
-      });
+  const ScopedBoundaryReporter boundary(errors);
   int pulses = 0;
   auto timer = std::make_shared<CTimer>();
   timer->ThatTime = [&pulses] {
@@ -41,7 +38,7 @@ TEST(CTimer, AFailingThatTimeIsReportedAndTheTimerGoesOn) {
     throw OverflowError();
   };
   timer->SetInterval(20);
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 2; }));
   timer->SetInterval(0);
   EXPECT_EQ(errors.Summaries().front(), L"6 MTimer.TimerCallback");
   EXPECT_EQ(errors.reports.size(), static_cast<size_t>(pulses));
@@ -56,7 +53,7 @@ TEST(CTimer, IntervalStartsRestartsAndStops) {
   EXPECT_EQ(timer->Interval(), 30);
   const int32_t first = timer->SystemTimerId();
   EXPECT_NE(first, 0);
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 2; }));
 
   timer->SetInterval(30);  // the same period: the running system timer keeps its phase
   EXPECT_EQ(timer->SystemTimerId(), first);
@@ -66,8 +63,8 @@ TEST(CTimer, IntervalStartsRestartsAndStops) {
   EXPECT_NE(second, 0);
   std::vector<int32_t> ticking;
   const int before = pulses;
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5),
-                              [&](const MSG& message) { ticking.push_back(static_cast<int32_t>(message.wParam)); }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= before + 5; }, std::chrono::seconds(5),
+                        [&](const MSG& message) { ticking.push_back(static_cast<int32_t>(message.wParam)); }));
   EXPECT_THAT(ticking, testing::AllOf(testing::Not(testing::IsEmpty()), Each(second)));
 
   timer->SetInterval(0);
@@ -99,7 +96,7 @@ TEST(CTimer, KeepsRunningAfterItsOwnerLetsGoUntilStopped) {
   const std::weak_ptr<CTimer> watch = owner;
   owner->SetInterval(10);
   owner.reset();
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= 3; }));
   ASSERT_FALSE(watch.expired());
 
   // A new period briefly takes it out of the table, its only owner: it must survive that.
@@ -107,7 +104,7 @@ TEST(CTimer, KeepsRunningAfterItsOwnerLetsGoUntilStopped) {
   ASSERT_FALSE(watch.expired());
   EXPECT_EQ(timer->Interval(), 20);
   const int before = pulses;
-  ASSERT_TRUE(test::PumpUntil([&] { return pulses >= before + 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return pulses >= before + 2; }));
 
   watch.lock()->SetInterval(0);
   EXPECT_TRUE(watch.expired());  // the table held the last reference
@@ -136,7 +133,7 @@ TEST(CTimer, HandlerMayStopATimerThatOnlyTheTableHolds) {
   owner->SetInterval(10);
   owner.reset();
 
-  ASSERT_TRUE(test::PumpUntil([&] { return watch.expired(); }));
+  ASSERT_TRUE(WaitUntil([&] { return watch.expired(); }));
   EXPECT_EQ(pulses, 2);
   EXPECT_FALSE(diedDuringHandler);
 }
@@ -160,7 +157,7 @@ TEST(MTimer, FullTableRefusesATimerAndLeavesNoSystemTimerBehind) {
   // Every timer of the table ticks a few times; a system timer left over from the refusal would
   // tick among them with an identifier the table does not know.
   std::set<int32_t> ticking;
-  ASSERT_TRUE(test::PumpUntil(
+  ASSERT_TRUE(WaitUntil(
       [&] { return std::all_of(pulses.begin(), pulses.end() - 1, [](int count) { return count >= 3; }); },
       std::chrono::seconds(10), [&](const MSG& message) { ticking.insert(static_cast<int32_t>(message.wParam)); }));
   EXPECT_EQ(ticking, runningIds);

@@ -11,6 +11,7 @@
 
 #include "common/app_error.h"
 #include "wingui/app_identity_win32.h"
+#include "support/wait_until_win32.h"
 
 namespace worldial::test {
 
@@ -24,24 +25,6 @@ inline void ExpectServiceError(const std::function<void()>& call, int32_t code, 
     EXPECT_EQ(error.Source(), ExecutableName() + L".WindowProc");
     EXPECT_EQ(error.Description(), description);
   }
-}
-
-// Dispatches this thread's messages until done() holds; false when the limit passes first.
-// Every WM_TIMER of a window-less timer seen on the way is passed to onTimer.
-inline bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5),
-                      const std::function<void(const MSG&)>& onTimer = {}) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_TIMER && message.hwnd == nullptr && onTimer) onTimer(message);
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  return true;
 }
 
 // A window of this process with a given procedure, destroyed with the object.
