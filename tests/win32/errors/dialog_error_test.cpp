@@ -213,6 +213,9 @@ class FailingFormats final : public LocaleFormats {
     return kFormats.ShortDate(time);
   }
   std::wstring LongTime(const LocalDateTime& time) const override { return kFormats.LongTime(time); }
+  std::wstring LongDate(const LocalDateTime& time) const override { return kFormats.LongDate(time); }
+  std::wstring ShortTime(const LocalDateTime& time) const override { return kFormats.ShortTime(time); }
+  std::wstring DayAbbreviation(const LocalDateTime& time) const override { return kFormats.DayAbbreviation(time); }
 
   bool failing = true;
 };
