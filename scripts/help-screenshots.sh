@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the help page's pictures from the real program, so that they show what it shows now:
 # builds Worldial, starts it under Wine in a prefix of its own on an Xvfb display of its own with a
-# few example panes, and writes main-window.png, options.png and about.png into
+# few example panes, and writes main-window.png, options.png, about.png and planner.png into
 # src/resources/help/, from where the build copies them beside the help page in dist/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +23,7 @@ trap cleanup EXIT
 scripts/wine-prefix.sh up "$WINEPREFIX"
 
 pictures=src/resources/help
-declare -A file_of=([main]=main-window.png [options]=options.png [about]=about.png)
+declare -A file_of=([main]=main-window.png [options]=options.png [about]=about.png [planner]=planner.png)
 coproc poser { wine build/windows/tests/e2e/worldial_help_screenshot_poser.exe; }
 poser_pid=$poser_PID
 # The poser names each window with its rectangle on the (virtual) desktop, which fills the screen,

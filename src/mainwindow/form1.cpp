@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "common/app_identity.h"
 #include "common/number_conversion.h"
@@ -156,6 +157,12 @@ void Form1::Tick() {
   for (int i = 0; i < count; ++i) Pane(i).CallUpdate();
 }
 
+void Form1::ShowTimesAgain() {
+  const bool kept = std::exchange(keepTitle_, true);
+  Tick();
+  keepTitle_ = kept;
+}
+
 void Form1::SetPaneCount(int16_t newCount) {
   LayOutPaneCount(newCount);
   StorePaneCount();
@@ -193,13 +200,20 @@ void Form1::SaveNow() {
   AutoSaveMsgOff();
 }
 
-void Form1::AutoSaveMsgOn() { view_.SetTitle(kUnsavedTitle); }
+void Form1::AutoSaveMsgOn() {
+  if (!keepTitle_) view_.SetTitle(kUnsavedTitle);
+}
 
 void Form1::AutoSaveMsgOff() { view_.SetTitle(kAppTitle); }
 
 void Form1::SetBusyPointer(bool busy) { view_.SetBusyPointer(busy); }
 
 void Form1::Command(MenuCommand command) {
+  // What is stored or written takes the panes as they show now, never a planned moment.
+  if (command == MenuCommand::Options || command == MenuCommand::SaveNow || command == MenuCommand::Import ||
+      command == MenuCommand::Export || command == MenuCommand::ResetSettings) {
+    view_.ClosePlanner();
+  }
   switch (command) {
     case MenuCommand::Options:
       return view_.ShowOptions();
@@ -224,6 +238,10 @@ void Form1::Command(MenuCommand command) {
       return ResetSettings();
     case MenuCommand::About:
       return view_.ShowAbout();
+    case MenuCommand::PlanATime:
+      return view_.ShowPlanner();
+    case MenuCommand::CopyAllTimes:
+      return view_.CopyAllTimes();
   }
 }
 

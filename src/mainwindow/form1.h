@@ -53,6 +53,9 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void EndSession();
 
   void Tick();
+  // The clock the panes read moved to a planned moment or back: every time is shown again at once.
+  // What that rewrites in a following pane's offset boxes is not the user's edit: the title stays.
+  void ShowTimesAgain();
 
   // PaneSettingsOwner and PaneHost.
   int PaneCount() const override { return static_cast<int>(panes_.size()); }
@@ -122,6 +125,7 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   bool topmostChecked_ = false;
   bool topmostEnabled_ = true;
   bool trayBusy_ = false;
+  bool keepTitle_ = false;
   bool trayIconShown_ = false;
   bool unloaded_ = false;
 };

@@ -25,6 +25,9 @@ enum class MenuCommand {
   UpdateCheck,
   ResetSettings,
   About,
+  // Not on the menu bar: a pane's menu and their shortcuts.
+  PlanATime,
+  CopyAllTimes,
 };
 
 // Where one pane window goes in the grid.
@@ -77,6 +80,12 @@ class Form1View {
   virtual void ShowOptions() = 0;
   virtual void OpenHelp() = 0;
   virtual void OpenUpdatePage() = 0;
+
+  // The "Plan a Time" window: opened (or brought to the front), and closed, which ends planning.
+  virtual void ShowPlanner() = 0;
+  virtual void ClosePlanner() = 0;
+  // Puts the times the panes show on the clipboard.
+  virtual void CopyAllTimes() = 0;
 };
 
 }  // namespace worldial

@@ -21,6 +21,8 @@ constexpr MenuCommandId kMenuCommands[] = {
     {IDM_UPDATE_CHECK, MenuCommand::UpdateCheck},
     {IDM_RESET_SETTINGS, MenuCommand::ResetSettings},
     {IDM_ABOUT, MenuCommand::About},
+    {IDM_PLAN_TIME, MenuCommand::PlanATime},
+    {IDM_COPY_TIMES, MenuCommand::CopyAllTimes},
 };
 
 UINT MenuId(MenuItem item) { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }

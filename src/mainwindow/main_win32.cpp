@@ -43,8 +43,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SettingsTransfer transfer(store, prompts, files, codec);
   SystemZoneCatalogue zoneCatalogue;
   SystemUtcClock utc;
-  ZoneClock zones(zoneCatalogue, utc);
-  MainWindow mainWindow(Form1Services{store, errors, prompts, clock, formats, transfer, zones});
+  // The panes and the local time read the clocks through the planner's: now, or a planned moment.
+  PlannedClock shownClock(clock, utc);
+  ZoneClock zones(zoneCatalogue, shownClock);
+  ZoneRuleBook zoneRules(zoneCatalogue);
+  MainWindow mainWindow(Form1Services{store, errors, prompts, shownClock, formats, transfer, zones},
+                        PlanningServices{shownClock, zoneRules});
   // Start-up runs outside any window procedure: a failure there is reported like any other, never
   // an end without a word.
   const bool started = AtBoundary(
@@ -62,7 +66,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     HWND main = mainWindow.Handle();
-    if (main && TranslateAcceleratorW(main, mainWindow.Accelerators(), &message)) continue;
+    // The shortcuts are the main window's: in the planner, Ctrl+X is no Exit.
+    const bool forMain = main && (message.hwnd == main || IsChild(main, message.hwnd));
+    if (forMain && TranslateAcceleratorW(main, mainWindow.Accelerators(), &message)) continue;
+    if (HWND planner = mainWindow.Planner(); planner && IsDialogMessageW(planner, &message)) continue;
     if (main && IsDialogMessageW(main, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

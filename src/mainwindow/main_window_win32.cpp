@@ -3,6 +3,7 @@
 #include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "wingui/app_identity_win32.h"
+#include "wingui/clipboard_win32.h"
 #include "wingui/dpi_win32.h"
 #include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
@@ -27,8 +28,12 @@ constexpr UINT kClockInterval = 10;
 constexpr UINT kLaterStartMessage = WM_APP + 2;
 }  // namespace
 
-MainWindow::MainWindow(const Form1Services& services)
-    : WindowBase(L"Form1"), services_(services), form_(*this, services) {}
+MainWindow::MainWindow(const Form1Services& services, const PlanningServices& planning)
+    : WindowBase(L"Form1"),
+      services_(services),
+      form_(*this, services),
+      planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
+      planner_(planning_, [this] { CopyAllTimes(); }) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -90,6 +95,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // A later start handed over from now on would never run: refused, it tries again.
       laterStarts_.Close();
+      // The panes are saved as they show now, not at a planned moment.
+      planner_.Close();
       form_.QueryUnload();
       DestroyWindow(Handle());
       return 0;
@@ -99,6 +106,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The session ends without closing the window: save now, it is the last chance.
       if (wParam) {
         laterStarts_.Close();
+        planner_.Close();
         form_.EndSession();
       }
       return 0;
@@ -243,9 +251,13 @@ void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
   panes_.Create(Handle(), index, pane, Dpi(), [this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
+  planner_.PanesChanged();
 }
 
-void MainWindow::DestroyPaneWindow(int index) { panes_.Destroy(index); }
+void MainWindow::DestroyPaneWindow(int index) {
+  panes_.Destroy(index);
+  planner_.PanesChanged();
+}
 
 void MainWindow::PlacePanes(const std::vector<PanePlace>& grid) {
   panes_.Place(grid, Dpi());
@@ -254,6 +266,8 @@ void MainWindow::PlacePanes(const std::vector<PanePlace>& grid) {
 
 void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
   if (choice == PaneMenuChoice::FixedOffset) return form_.FixOffset(index);
+  if (choice == PaneMenuChoice::PlanATime) return form_.Command(MenuCommand::PlanATime);
+  if (choice == PaneMenuChoice::CopyAllTimes) return form_.Command(MenuCommand::CopyAllTimes);
   // The system's list is slow to build: once for each opening of the dialog.
   SetBusyPointer(true);
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
@@ -288,5 +302,25 @@ void MainWindow::OpenHelp() {
 }
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
+
+void MainWindow::CopyAllTimes() {
+  // Another program may hold the clipboard open for a moment: the user hears that nothing was copied.
+  if (!PutTextOnClipboard(Handle(), planning_.CopiedText())) MessageBeep(MB_ICONWARNING);
+}
+
+void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
+  for (int i = 0; i < form_.PaneCount(); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    PaneWindow* pane = panes_.Window(i);
+    if (!pane) continue;
+    if (index >= atWork.size()) {
+      pane->SetMark(PaneMark::WorkingHours, L"");
+    } else if (atWork[index]) {
+      pane->SetMark(PaneMark::WorkingHours, L"Working hours", L"in working hours");
+    } else {
+      pane->SetMark(PaneMark::WorkingHours, L"Off hours", L"outside working hours");
+    }
+  }
+}
 
 }  // namespace worldial

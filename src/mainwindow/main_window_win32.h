@@ -14,6 +14,8 @@
 #include "mainwindow/main_menu_win32.h"
 #include "mainwindow/pane_grid_placer_win32.h"
 #include "mainwindow/tray_icon_win32.h"
+#include "planner/frm_plan_a_time_win32.h"
+#include "planner/pane_planning.h"
 #include "winservices/isubclass_win32.h"
 #include "wingui/control_table_win32.h"
 #include "wingui/unique_handle_win32.h"
@@ -24,15 +26,24 @@ namespace worldial {
 // The main window's class: a later start of the program finds the running copy by it.
 inline constexpr wchar_t kMainWindowClass[] = L"WorldialMainWindow";
 
-class MainWindow final : public WindowBase, public Form1View, public ISubclass {
+// What planning needs besides the main window's services: the clock the panes read (the same as
+// the services' clock) and the zones' rules by year.
+struct PlanningServices {
+  PlannedClock& clock;
+  ZoneRuleBook& rules;
+};
+
+class MainWindow final : public WindowBase, public Form1View, public ISubclass, private PlanningDisplay {
  public:
-  explicit MainWindow(const Form1Services& services);
+  MainWindow(const Form1Services& services, const PlanningServices& planning);
   ~MainWindow() override;
 
   // Creates the window, hidden; Load then runs the start-up sequence, which shows it.
   void Create();
   void Load(const std::wstring& argumentText);
   HACCEL Accelerators() const { return menu_.Accelerators(); }
+  // The "Plan a Time" window while it is open: the message loop gives it its dialog keys.
+  HWND Planner() const { return planner_.Handle(); }
 
   // Form1View
   void AttachSystemCommands() override;
@@ -63,6 +74,9 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void ShowOptions() override;
   void OpenHelp() override;
   void OpenUpdatePage() override;
+  void ShowPlanner() override { planner_.Open(Handle()); }
+  void ClosePlanner() override { planner_.Close(); }
+  void CopyAllTimes() override;
 
   // ISubclass: the system commands of this window.
   int32_t MsgResponse() const override { return ResponseConsume; }
@@ -82,6 +96,9 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void RepaintLayout();
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
+  // PlanningDisplay
+  void ShowTimesAgain() override { form_.ShowTimesAgain(); }
+  void ShowWorkingMarks(const std::vector<bool>& atWork) override;
 
   Form1Services services_;
   MainMenu menu_;
@@ -97,6 +114,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   LaterStartQueue laterStarts_;
   Form1 form_;
+  PanePlanning planning_;
+  PlanATimeWindow planner_;
 };
 
 }  // namespace worldial

@@ -14,6 +14,11 @@ void PaneGridPlacer::Create(HWND parent, int index, DisplayControl& pane, int dp
   windows_[index] = std::move(window);
 }
 
+PaneWindow* PaneGridPlacer::Window(int index) const {
+  const auto found = windows_.find(index);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
 void PaneGridPlacer::Destroy(int index) {
   const auto found = windows_.find(index);
   if (found == windows_.end()) return;

@@ -26,6 +26,8 @@ class PaneGridPlacer {
   // Hides, then destroys.
   void Destroy(int index);
   void DestroyAll() { windows_.clear(); }
+  // Pane `index`'s window; nothing when there is none.
+  PaneWindow* Window(int index) const;
   // Places and shows the panes of `grid`, stacked in its order: Tab walks the children in z-order.
   void Place(const std::vector<PanePlace>& grid, int dpi);
   // Lays every pane window out at `dpi` and places the grid again.

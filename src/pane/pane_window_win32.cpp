@@ -20,6 +20,8 @@ constexpr wchar_t kPaneClass[] = L"WorldialPane";
 constexpr UINT_PTR kMenuKeySubclassId = 2;
 constexpr UINT kTimeZoneCommand = 1;
 constexpr UINT kFixedOffsetCommand = 2;
+constexpr UINT kPlanATimeCommand = 3;
+constexpr UINT kCopyAllTimesCommand = 4;
 constexpr double kPaneWidthTwips = 2295;
 constexpr double kPaneHeightTwips = 1335;
 
@@ -286,10 +288,14 @@ void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
   const UniqueMenu menu(CreatePopupMenu());
   AppendMenuW(menu.get(), MF_STRING, kTimeZoneCommand, L"Time &Zone...");
   if (model_.FollowsZone()) AppendMenuW(menu.get(), MF_STRING, kFixedOffsetCommand, L"&Fixed Offset");
+  AppendMenuW(menu.get(), MF_STRING, kPlanATimeCommand, L"&Plan a Time...\tCtrl+P");
+  AppendMenuW(menu.get(), MF_STRING, kCopyAllTimesCommand, L"&Copy All Times\tCtrl+Shift+C");
   const auto command =
       TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr);
   if (command == kTimeZoneCommand) menuHandler_(PaneMenuChoice::TimeZone);
   if (command == kFixedOffsetCommand) menuHandler_(PaneMenuChoice::FixedOffset);
+  if (command == kPlanATimeCommand) menuHandler_(PaneMenuChoice::PlanATime);
+  if (command == kCopyAllTimesCommand) menuHandler_(PaneMenuChoice::CopyAllTimes);
 }
 
 LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

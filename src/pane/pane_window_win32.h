@@ -18,7 +18,7 @@
 namespace worldial {
 
 // The commands of a pane's own menu.
-enum class PaneMenuChoice { TimeZone, FixedOffset };
+enum class PaneMenuChoice { TimeZone, FixedOffset, PlanATime, CopyAllTimes };
 
 // The short marks a pane can show on a line beneath its time, side by side in this order.
 enum class PaneMark { WorkingHours, ClockChange };

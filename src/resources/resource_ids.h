@@ -21,5 +21,9 @@
 #define IDM_RESET_SETTINGS 1103
 #define IDM_ABOUT 1104
 
+// Beyond the menu bar: a pane's own menu and their shortcuts
+#define IDM_PLAN_TIME 1201
+#define IDM_COPY_TIMES 1202
+
 // The system menu's "&About Worldial..." command
 #define IDM_SYS_ABOUT 1

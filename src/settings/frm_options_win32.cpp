@@ -147,18 +147,7 @@ class FrmOptions final : public ModalDialog, private OptionsView {
     SizeCombo1List();
   }
 
-  // The height a combo box is given is that of its dropped list: make room for every entry.
-  void SizeCombo1List() {
-    HWND combo = Item(kCombo1);
-    RECT closed{};
-    GetWindowRect(combo, &closed);
-    const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
-    SetWindowPos(
-        combo, nullptr, 0, 0, closed.right - closed.left,
-        closed.bottom - closed.top + OptionsRules::kPaneCountEntries * itemHeight + 2 * GetSystemMetrics(SM_CYBORDER),
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(combo, CB_SETMINVISIBLE, OptionsRules::kPaneCountEntries, 0);
-  }
+  void SizeCombo1List() { SizeDroppedList(Item(kCombo1), OptionsRules::kPaneCountEntries); }
 
   void OnLayOut() override { SizeCombo1List(); }
 

@@ -56,6 +56,16 @@ UniqueFont CreateDialogFont(int dpi, bool bold, bool underline) {
                                 DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif"));
 }
 
+void SizeDroppedList(HWND combo, int rows) {
+  RECT closed{};
+  GetWindowRect(combo, &closed);
+  const int itemHeight = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left,
+               closed.bottom - closed.top + rows * itemHeight + 2 * GetSystemMetrics(SM_CYBORDER),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(rows), 0);
+}
+
 HFONT TwipsLayout::Font(ControlFont kind) {
   UniqueFont& font = fonts_[static_cast<int>(kind)];
   if (!font) font = CreateDialogFont(dpi_, kind == ControlFont::Bold, kind == ControlFont::Link);

@@ -18,6 +18,10 @@ enum class ControlFont { Normal, Bold, Link };
 
 UniqueFont CreateDialogFont(int dpi, bool bold = false, bool underline = false);
 
+// The height a drop-down list box is given is that of its dropped list: makes room there for `rows`
+// entries, at the control's present font. Again after every new layout.
+void SizeDroppedList(HWND combo, int rows);
+
 // A tool tip window for the controls of `parent`. A pop-up: the top-level window above `parent` owns it.
 HWND CreateToolTipWindow(HWND parent);
 // Shows `text` as the tool tip of `control`, a child of `parent`; TTM_UPDATETIPTEXTW changes it.

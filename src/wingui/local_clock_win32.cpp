@@ -3,7 +3,6 @@
 #include <windows.h>
 
 namespace worldial {
-namespace {
 
 SYSTEMTIME ToSystemTime(const LocalDateTime& time) {
   SYSTEMTIME system{};
@@ -16,6 +15,12 @@ SYSTEMTIME ToSystemTime(const LocalDateTime& time) {
   system.wSecond = static_cast<WORD>(time.second);
   return system;
 }
+
+LocalDateTime FromSystemTime(const SYSTEMTIME& time) {
+  return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+namespace {
 
 // The date in the user's locale: by a flag (DATE_SHORTDATE, DATE_LONGDATE) or a picture ("ddd").
 std::wstring DateText(const LocalDateTime& time, DWORD flags, const wchar_t* picture = nullptr) {
@@ -37,7 +42,7 @@ std::wstring TimeText(const LocalDateTime& time, DWORD flags) {
 LocalDateTime SystemClock::Now() const {
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+  return FromSystemTime(now);
 }
 
 std::wstring UserLocaleFormats::ShortDate(const LocalDateTime& time) const { return DateText(time, DATE_SHORTDATE); }

@@ -1,9 +1,15 @@
 // The real local clock and the user's locale formats.
 #pragma once
 
+#include <windows.h>
+
 #include "common/local_date_time.h"
 
 namespace worldial {
+
+// The system's date-and-time record and ours, to the second.
+SYSTEMTIME ToSystemTime(const LocalDateTime& time);
+LocalDateTime FromSystemTime(const SYSTEMTIME& time);
 
 class SystemClock : public Clock {
  public:

@@ -34,9 +34,14 @@ PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
   if (owner) GetWindowRect(owner, &ownerRect);
   // Without an owner, the primary screen's: the one that holds the point (0, 0).
   const PixelRect workArea = WorkAreaNear(owner, ownerRect);
-  const bool overOwner = frame.placement == DialogPlacement::CentreOverOwner && owner && IsWindowVisible(owner);
+  const bool ownerShown = owner && IsWindowVisible(owner);
+  const bool overOwner = frame.placement == DialogPlacement::CentreOverOwner && ownerShown;
   PixelRect placed{};
-  if (frame.placement == DialogPlacement::FixedClientOrigin) {
+  if (frame.placement == DialogPlacement::BesideOwner && ownerShown) {
+    const bool roomRight = ownerRect.right + outer.cx <= workArea.right;
+    placed.left = roomRight || ownerRect.left - outer.cx < workArea.left ? ownerRect.right : ownerRect.left - outer.cx;
+    placed.top = ownerRect.top;
+  } else if (frame.placement == DialogPlacement::FixedClientOrigin) {
     RECT client{0, 0, 0, 0};
     AdjustWindowRectEx(&client, frame.style, FALSE, frame.exStyle);
     placed.left = TwipsToPixels(frame.clientLeftTwips, dpi) + client.left;
@@ -63,6 +68,19 @@ INT_PTR ModalDialog::ShowModal(HWND owner) {
                                  reinterpret_cast<LPARAM>(this));
 }
 
+bool ModalDialog::ShowModeless(HWND owner) {
+  const DialogFrame frame = Frame();
+  EmptyTemplate dialogTemplate{};
+  dialogTemplate.header.style = frame.style;
+  dialogTemplate.header.dwExtendedStyle = frame.exStyle;
+  modeless_ = true;
+  HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, DialogProcedure,
+                                           reinterpret_cast<LPARAM>(this));
+  if (!dialog) return false;
+  ShowWindow(dialog, SW_SHOW);
+  return true;
+}
+
 bool ModalDialog::OnCommand(WORD, WORD, HWND) { return false; }
 
 INT_PTR ModalDialog::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
@@ -70,7 +88,13 @@ INT_PTR ModalDialog::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
   return 0;
 }
 
-void ModalDialog::Close(INT_PTR result) { EndDialog(Handle(), result); }
+void ModalDialog::Close(INT_PTR result) {
+  if (modeless_) {
+    DestroyWindow(Handle());
+  } else {
+    EndDialog(Handle(), result);
+  }
+}
 
 bool ModalDialog::Initialise() {
   HWND window = Handle();

@@ -1,5 +1,6 @@
-// A modal dialog whose controls are created from twips layout tables in code. Derived dialogs
-// describe their window, create their controls in OnInit and handle commands.
+// A dialog whose controls are created from twips layout tables in code, shown modally or, for a
+// window that stays open beside its owner, modeless. Derived dialogs describe their window, create
+// their controls in OnInit and handle commands.
 #pragma once
 
 #include <windows.h>
@@ -14,8 +15,9 @@
 namespace worldial {
 
 // Where a dialog opens; then it moves the least that puts it wholly inside the work area of its
-// owner's monitor.
-enum class DialogPlacement { CentreOverOwner, CentreOfScreen, FixedClientOrigin };
+// owner's monitor. BesideOwner leaves the owner in sight: right of it, or left of it when the work
+// area has no room there, its top at the owner's.
+enum class DialogPlacement { CentreOverOwner, CentreOfScreen, FixedClientOrigin, BesideOwner };
 
 struct DialogFrame {
   std::wstring caption;
@@ -32,6 +34,10 @@ class ModalDialog : public WindowBase {
  public:
   // Creates the dialog, runs its modal loop with `owner` disabled and returns its result.
   INT_PTR ShowModal(HWND owner);
+  // Creates and shows the dialog without a modal loop: the owner stays enabled, and the thread's
+  // message loop must give the dialog's messages to IsDialogMessageW. Close destroys the window.
+  // False when the system refused to create it.
+  bool ShowModeless(HWND owner);
 
  protected:
   using WindowBase::WindowBase;
@@ -59,6 +65,7 @@ class ModalDialog : public WindowBase {
   void LayOutAtNewDpi() final;
 
   TwipsLayout layout_;
+  bool modeless_ = false;
 };
 
 }  // namespace worldial

@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include "wingui/local_clock_win32.h"
+
 namespace worldial {
 
 UtcInstant SystemUtcClock::NowUtc() const {
   SYSTEMTIME now{};
   GetSystemTime(&now);
-  return {{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond}};
+  return {FromSystemTime(now)};
 }
 
 }  // namespace worldial

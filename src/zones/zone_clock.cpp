@@ -7,9 +7,11 @@ std::optional<ZoneReading> ZoneClock::Read(const std::wstring& keyName) {
   KnownZone& zone = ZoneOf(keyName, now.time.year);
   if (!zone.rule) return std::nullopt;
   if (!local_) local_ = catalogue_.Local(year_);
-  if (!zone.nextChangeKnown || (zone.nextChange && now >= zone.nextChange->at)) {
+  // The clock may also go back: to now from a planned moment, which may lie past the next change.
+  if (!zone.nextChangeKnown || now < zone.nextChangeFrom || (zone.nextChange && now >= zone.nextChange->at)) {
     zone.nextChange = NextChange(*zone.rule, now);
     zone.nextChangeKnown = true;
+    zone.nextChangeFrom = now;
   }
   return ZoneReading{ZoneLocalTime(*zone.rule, now), OffsetBetween(*zone.rule, *local_, now), now, zone.nextChange};
 }
@@ -27,7 +29,7 @@ ZoneClock::KnownZone& ZoneClock::ZoneOf(const std::wstring& keyName, int year) {
   }
   const auto found = zones_.find(keyName);
   if (found != zones_.end()) return found->second;
-  return zones_.emplace(keyName, KnownZone{catalogue_.Find(keyName, year), std::nullopt, false}).first->second;
+  return zones_.emplace(keyName, KnownZone{catalogue_.Find(keyName, year), std::nullopt, false, {}}).first->second;
 }
 
 }  // namespace worldial

@@ -49,6 +49,7 @@ class ZoneClock {
     std::optional<TimeZoneRule> rule;  // nothing for a zone the system lacks
     std::optional<ZoneChange> nextChange;
     bool nextChangeKnown = false;
+    UtcInstant nextChangeFrom;  // the instant the next change was worked out from
   };
   KnownZone& ZoneOf(const std::wstring& keyName, int year);
 

@@ -1,13 +1,15 @@
 // Poses Worldial for the help page's pictures (scripts/help-screenshots.sh): starts it with a set of
-// example panes, then shows the main window, Options and About one after the other. For each it
+// example panes, then shows the main window, Options, About and the planner one after the other. For each it
 // prints "name left top right bottom" (the window's rectangle on the desktop) and waits for a line
 // on its input, which says the picture has been taken.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "planner/frm_plan_a_time_win32.h"
 #include "resources/resource_ids.h"
 #include "worldial_driver.h"
 
@@ -25,14 +27,19 @@ constexpr ExamplePane kExamplePanes[] = {
     {L"-8", L"0", L"Seattle"}, {L"9", L"0", L"Tokyo"},     {L"5", L"30", L"Mumbai"},
 };
 
-// Prints the window's rectangle and waits until the picture has been taken.
-bool Pose(const char* name, HWND window) {
+// Prints the rectangle of the window (and of the one beside it) and waits until the picture has been taken.
+bool Pose(const char* name, HWND window, HWND beside = nullptr) {
   if (!window || !RoundTrip(window)) {
     std::fprintf(stderr, "no window to show as %s\n", name);
     return false;
   }
   RECT r{};
   GetWindowRect(window, &r);
+  if (beside) {
+    RECT other{};
+    GetWindowRect(beside, &other);
+    UnionRect(&r, &r, &other);
+  }
   std::printf("%s %ld %ld %ld %ld\n", name, r.left, r.top, r.right, r.bottom);
   std::fflush(stdout);
   std::string taken;
@@ -63,6 +70,14 @@ int main() {
   if (!Pose("main", main)) return 1;
   if (!ShowDialog(worldial, IDM_OPTIONS, L"Options", "options")) return 1;
   if (!ShowDialog(worldial, IDM_ABOUT, L"About Worldial", "about")) return 1;
+  // The planner beside the main window, two hours on.
+  worldial.Command(IDM_PLAN_TIME);
+  HWND planner = worldial.WaitForDialog(L"Plan a Time");
+  if (!planner) return 1;
+  HWND slider = GetDlgItem(planner, worldial::plan_a_time_ids::kSlider);
+  SendMessageW(slider, TBM_SETPOS, TRUE, 8);
+  SendMessageW(planner, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 8), reinterpret_cast<LPARAM>(slider));
+  if (!Pose("planner", main, planner)) return 1;
   PostMessageW(main, WM_CLOSE, 0, 0);
   return worldial.WaitForExit() ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "common/app_error.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_view.h"
+#include "planner/planned_clock.h"
 #include "settings/settings_transfer.h"
 #include "support/core_doubles.h"
 #include "support/settings_doubles.h"
@@ -94,6 +95,9 @@ class FakeForm1View : public Form1View {
   void ShowOptions() override { Dialog(L"options"); }
   void OpenHelp() override { Log(L"help"); }
   void OpenUpdatePage() override { Log(L"update page"); }
+  void ShowPlanner() override { Log(L"planner"); }
+  void ClosePlanner() override { Log(L"close planner"); }
+  void CopyAllTimes() override { Log(L"copy times"); }
 
   void Log(const std::wstring& entry) {
     calls.push_back(entry);
@@ -154,8 +158,10 @@ struct Form1Fixture {
   // The local clock above is Central European winter time: 10:30:15 is 9:30:15 UTC.
   FakeZoneCatalogue zoneCatalogue = KnownZones();
   FakeUtcClock utc{{2026, 12, 17, 9, 30, 15}};
-  ZoneClock zones{zoneCatalogue, utc};
-  Form1 form{view, Form1Services{store, errors, prompts, clock, formats, transfer, zones, paneKeys}};
+  // As the program wires them: the panes and the zones read both clocks through the planner's.
+  PlannedClock shown{clock, utc};
+  ZoneClock zones{zoneCatalogue, shown};
+  Form1 form{view, Form1Services{store, errors, prompts, shown, formats, transfer, zones, paneKeys}};
 
   std::vector<std::wstring> Titles() {
     std::vector<std::wstring> titles;

@@ -306,15 +306,27 @@ TEST(Form1Menu, EveryCommandIsCarriedOut) {
     MenuCommand command;
     const wchar_t* windowCall;
   };
-  const Case cases[] = {{MenuCommand::Options, L"options"},
-                        {MenuCommand::Help, L"help"},
-                        {MenuCommand::UpdateCheck, L"update page"},
-                        {MenuCommand::About, L"about"},
-                        {MenuCommand::Exit, L"close"}};
+  const Case cases[] = {{MenuCommand::Help, L"help"},         {MenuCommand::UpdateCheck, L"update page"},
+                        {MenuCommand::About, L"about"},       {MenuCommand::Exit, L"close"},
+                        {MenuCommand::PlanATime, L"planner"}, {MenuCommand::CopyAllTimes, L"copy times"}};
   for (const auto& c : cases) {
     Loaded f;
     f.form.Command(c.command);
     EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{c.windowCall}));
+  }
+  // What stores or writes the panes' settings ends planning first: a planned moment is never saved.
+  for (const MenuCommand command : {MenuCommand::Options, MenuCommand::SaveNow, MenuCommand::Import,
+                                    MenuCommand::Export, MenuCommand::ResetSettings}) {
+    Loaded f;
+    f.prompts.answerYes = false;
+    f.form.Command(command);
+    ASSERT_FALSE(f.view.calls.empty());
+    EXPECT_EQ(f.view.calls.front(), L"close planner");
+  }
+  {
+    Loaded f;
+    f.form.Command(MenuCommand::Options);
+    EXPECT_EQ(f.view.calls, (std::vector<std::wstring>{L"close planner", L"options"}));
   }
 
   Loaded f;

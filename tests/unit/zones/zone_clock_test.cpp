@@ -65,6 +65,14 @@ TEST_F(ZoneClockTest, GivesTheNextChangeAfterTheInstantReadUntilItPasses) {
   EXPECT_FALSE(clock.Read(L"Tokyo Standard Time")->nextChange);
 }
 
+TEST_F(ZoneClockTest, GivesTheNextChangeAgainWhenTheClockGoesBack) {
+  // A planned moment past the change, then now again before it.
+  utc.now = {{2026, 10, 26, 12, 0, 0}};
+  EXPECT_EQ(clock.Read(L"W. Europe Standard Time")->nextChange->at, (UtcInstant{{2027, 3, 28, 1, 0, 0}}));
+  utc.now = {{2026, 10, 24, 12, 0, 0}};
+  EXPECT_EQ(clock.Read(L"W. Europe Standard Time")->nextChange->at, (UtcInstant{{2026, 10, 25, 1, 0, 0}}));
+}
+
 TEST_F(ZoneClockTest, LooksRulesUpOncePerYearUntilTheSystemChanges) {
   for (int second = 0; second < 3; ++second) {
     utc.now.time.second = second;

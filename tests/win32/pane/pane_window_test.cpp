@@ -13,11 +13,14 @@
 #include <string_view>
 #include <utility>
 
+#include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
 #include "support/pane_doubles.h"
 
 namespace worldial {
 namespace {
+
+using accessibility_test::AccessibleName;
 
 using test_doubles::PaneRig;
 
@@ -99,26 +102,6 @@ void PressKey(HWND topLevel, WPARAM key) {
       DispatchMessageW(&msg);
     }
   }
-}
-
-// The name a screen reader reads for the window, asked as one would ask it.
-std::wstring AccessibleName(HWND window) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object))) ||
-      !object) {
-    return L"(no object)";
-  }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  const HRESULT result = object->get_accName(self, &name);
-  std::wstring text = result == S_OK && name ? std::wstring(name, SysStringLen(name)) : L"(no name)";
-  SysFreeString(name);
-  object->Release();
-  return text;
 }
 
 LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "../errors/dialog_driver.h"
+#include "../wingui/owner_window.h"
 #include "wingui/dpi_win32.h"
 #include "zones/frm_time_zone_win32.h"
 
 namespace worldial {
 namespace {
+
+using layout_test::OwnerWindow;
 
 using namespace worldial::dialog_test;
 
@@ -68,21 +71,6 @@ class ProbeDialog final : public ModalDialog {
   }
 
   DialogPlacement placement_;
-};
-
-// A visible top-level window to own the dialog, the size of the main window with one pane.
-class OwnerWindow {
- public:
-  explicit OwnerWindow(POINT corner)
-      : window_(CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, corner.x, corner.y,
-                                160, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
-  ~OwnerWindow() { DestroyWindow(window_); }
-  OwnerWindow(const OwnerWindow&) = delete;
-  OwnerWindow& operator=(const OwnerWindow&) = delete;
-  HWND Handle() const { return window_; }
-
- private:
-  HWND window_;
 };
 
 RECT WorkArea() {

@@ -1,0 +1,264 @@
+#include "planner/frm_plan_a_time_win32.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "wingui/accessible_name_win32.h"
+#include "wingui/local_clock_win32.h"
+#include "wingui/modal_dialog_win32.h"
+
+namespace worldial {
+
+using namespace plan_a_time_ids;
+
+namespace {
+
+constexpr DWORD kVisible = WS_VISIBLE;
+constexpr DWORD kTabStop = WS_VISIBLE | WS_TABSTOP;
+constexpr int kHourSteps = 4;         // Page Up and Page Down move the slider by an hour
+constexpr int kSliderTickSteps = 24;  // a tick every six hours
+
+constexpr DWORD kDayBox = kTabStop | BS_AUTOCHECKBOX;
+constexpr DWORD kTimePicker = kTabStop | DTS_TIMEFORMAT;
+
+// In keyboard focus order; each label comes just before the control its access key leads to.
+const ControlSpec kControls[] = {
+    {WC_STATICW, L"&Date:", kVisible | SS_LEFT, 0, {120, 165, 855, 255}, kDateLabel},
+    {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_LONGDATEFORMAT, 0, {1020, 120, 4080, 315}, kDate},
+    {WC_STATICW, L"&Time:", kVisible | SS_LEFT, 0, {120, 585, 855, 255}, kTimeLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {1020, 540, 1695, 315}, kTime},
+    {WC_STATICW, L"&In:", kVisible | SS_LEFT, 0, {120, 1005, 855, 255}, kPlaceLabel},
+    {WC_COMBOBOXW, L"", kTabStop | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {1020, 960, 4080, 315}, kPlace},
+    {WC_STATICW, L"Mo&ve:", kVisible | SS_LEFT, 0, {120, 1425, 855, 255}, kSliderLabel},
+    {TRACKBAR_CLASSW,
+     L"",
+     kTabStop | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS,
+     0,
+     {960, 1380, 4200, 420},
+     kSlider,
+     L"Moves the time by quarter hours, up to a day either way"},
+    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 1920, 4980, 1080}, kWorkingHoursFrame},
+    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2265, 600, 255}, kWorkFromLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2220, 1500, 315}, kWorkFrom},
+    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2265, 450, 255}, kWorkToLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2220, 1500, 315}, kWorkTo},
+    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 2625, 660, 255}, kMonday},
+    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 2625, 660, 255}, kMonday + 1},
+    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 2625, 660, 255}, kMonday + 2},
+    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 2625, 660, 255}, kMonday + 3},
+    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 2625, 660, 255}, kMonday + 4},
+    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 2625, 660, 255}, kMonday + 5},
+    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 2625, 660, 255}, kMonday + 6},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3120, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3120, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3120, 1095, 375}, kClose},
+};
+
+constexpr int kPlaceListRows = 13;  // the local time and twelve panes
+
+}  // namespace
+
+class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView {
+ public:
+  Window(PlanningHost& host, std::function<void()>& copyAllTimes)
+      : ModalDialog(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAllTimes) {}
+
+  void PanesChanged() {
+    Guard(L"PanesChanged", [&] { rules_.PanesChanged(); });
+  }
+
+ private:
+  DialogFrame Frame() const override {
+    return {.caption = L"Plan a Time",
+            .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            .clientWidthTwips = 5220,
+            .clientHeightTwips = 3615,
+            .placement = DialogPlacement::BesideOwner};
+  }
+
+  bool OnInit() override {
+    AddControls(kControls);
+    SetUpPickers();
+    SetUpSlider();
+    SizeDroppedList(Item(kPlace), kPlaceListRows);
+    SetAccessibleName(Item(kDate), L"Date");
+    SetAccessibleName(Item(kTime), L"Time");
+    SetAccessibleName(Item(kSlider), L"Move the time by quarter hours");
+    SetAccessibleName(Item(kWorkFrom), L"Working hours from");
+    SetAccessibleName(Item(kWorkTo), L"Working hours to");
+    Guard(L"Form_Load", [&] { rules_.Open(); });
+    return true;
+  }
+
+  void OnLayOut() override { SizeDroppedList(Item(kPlace), kPlaceListRows); }
+
+  bool OnCommand(WORD id, WORD notifyCode, HWND) override {
+    switch (id) {
+      case kPlace:
+        if (notifyCode == CBN_SELCHANGE) {
+          Guard(L"Place_Click",
+                [&] { rules_.PlaceChosen(static_cast<int>(SendMessageW(Item(kPlace), CB_GETCURSEL, 0, 0))); });
+        }
+        return true;
+      case kCopy:
+        Guard(L"cmdCopy_Click", [&] { copyAllTimes_(); });
+        return true;
+      case kNow:
+        Guard(L"cmdNow_Click", [&] { rules_.Now(); });
+        return true;
+      case kClose:  // also Escape and the close box
+        Close(0);
+        return true;
+      case IDOK:  // Enter, with no default button: nothing to confirm
+        return true;
+      default:
+        if (id >= kMonday && id < kMonday + 7 && notifyCode == BN_CLICKED) {
+          Guard(L"WorkDay_Click", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
+          return true;
+        }
+        return false;
+    }
+  }
+
+  INT_PTR OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override {
+    if (message == WM_NOTIFY) {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      if (header.code == DTN_DATETIMECHANGE && !showing_) {
+        const auto id = static_cast<int>(header.idFrom);
+        if (id == kDate || id == kTime) Guard(L"Picker_Change", [&] { rules_.WallTimeSet(PickedWallTime()); });
+        if (id == kWorkFrom || id == kWorkTo) {
+          Guard(L"WorkHours_Change", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
+        }
+      }
+      handled = true;
+      return 0;
+    }
+    if (message == WM_HSCROLL && reinterpret_cast<HWND>(lParam) == Item(kSlider)) {
+      Guard(L"Slider_Scroll",
+            [&] { rules_.SliderMoved(static_cast<int>(SendMessageW(Item(kSlider), TBM_GETPOS, 0, 0))); });
+      handled = true;
+      return 0;
+    }
+    // However the window goes (Close, Escape, its owner closing), the panes go back to now.
+    if (message == WM_DESTROY) Guard(L"Form_Unload", [&] { rules_.Close(); });
+    handled = false;
+    return 0;
+  }
+
+  // PlanATimeView. The controls' setters send no change notices the rules would take for the user's.
+  void ShowPlaces(const std::vector<std::wstring>& names, int selected) override {
+    HWND list = Item(kPlace);
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const std::wstring& name : names) SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  }
+
+  void ShowWallTime(const LocalDateTime& wallTime) override {
+    SYSTEMTIME shown = ToSystemTime(wallTime);
+    shown.wSecond = 0;
+    const bool wasShowing = std::exchange(showing_, true);
+    for (const int picker : {kDate, kTime}) {
+      SendMessageW(Item(picker), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&shown));
+    }
+    showing_ = wasShowing;
+  }
+
+  void SetSliderSteps(int quarterHours) override { SendMessageW(Item(kSlider), TBM_SETPOS, TRUE, quarterHours); }
+
+  void ShowWorkingHours(const WorkingHours& hours) override {
+    const bool wasShowing = std::exchange(showing_, true);
+    ShowMinuteOfDay(kWorkFrom, hours.startMinute);
+    ShowMinuteOfDay(kWorkTo, hours.endMinute);
+    showing_ = wasShowing;
+    for (int i = 0; i < 7; ++i) {
+      // The boxes run Monday to Sunday; the days count from Sunday.
+      SendMessageW(Item(kMonday + i), BM_SETCHECK, hours.days[(i + 1) % 7] ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+  }
+
+  WorkingHours ShownWorkingHours() const {
+    WorkingHours hours;
+    hours.startMinute = PickedMinuteOfDay(kWorkFrom);
+    hours.endMinute = PickedMinuteOfDay(kWorkTo);
+    for (int i = 0; i < 7; ++i) {
+      hours.days[(i + 1) % 7] = SendMessageW(Item(kMonday + i), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    return hours;
+  }
+
+  void ShowMinuteOfDay(int picker, int minuteOfDay) {
+    SYSTEMTIME time = ToSystemTime({2026, 1, 1, minuteOfDay / 60, minuteOfDay % 60, 0});
+    SendMessageW(Item(picker), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+  }
+
+  int PickedMinuteOfDay(int picker) const {
+    SYSTEMTIME time{};
+    SendMessageW(Item(picker), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+    return time.wHour * 60 + time.wMinute;
+  }
+
+  // The date of the date picker at the time of the time picker.
+  LocalDateTime PickedWallTime() const {
+    SYSTEMTIME date{};
+    SYSTEMTIME time{};
+    SendMessageW(Item(kDate), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
+    SendMessageW(Item(kTime), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+    LocalDateTime picked = FromSystemTime(date);
+    picked.hour = time.wHour;
+    picked.minute = time.wMinute;
+    picked.second = 0;
+    return picked;
+  }
+
+  // The time pickers show hours and minutes in the user's short time format.
+  void SetUpPickers() {
+    wchar_t format[80] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTTIME, format, 80) <= 0) return;
+    for (const int picker : {kTime, kWorkFrom, kWorkTo}) {
+      SendMessageW(Item(picker), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
+    }
+  }
+
+  void SetUpSlider() {
+    HWND slider = Item(kSlider);
+    SendMessageW(slider, TBM_SETRANGEMIN, FALSE, -PlanATimeRules::kSliderSteps);
+    SendMessageW(slider, TBM_SETRANGEMAX, FALSE, PlanATimeRules::kSliderSteps);
+    SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
+    SendMessageW(slider, TBM_SETPAGESIZE, 0, kHourSteps);
+    SendMessageW(slider, TBM_SETTICFREQ, kSliderTickSteps, 0);
+    SendMessageW(slider, TBM_SETPOS, TRUE, 0);
+  }
+
+  PlanATimeRules rules_;
+  std::function<void()>& copyAllTimes_;
+  bool showing_ = false;
+};
+
+PlanATimeWindow::PlanATimeWindow(PlanningHost& host, std::function<void()> copyAllTimes)
+    : host_(host), copyAllTimes_(std::move(copyAllTimes)) {}
+
+PlanATimeWindow::~PlanATimeWindow() { Close(); }
+
+void PlanATimeWindow::Open(HWND owner) {
+  if (HWND open = Handle()) {
+    SetForegroundWindow(open);
+    return;
+  }
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&classes);
+  window_ = std::make_unique<Window>(host_, copyAllTimes_);
+  window_->ShowModeless(owner);
+}
+
+void PlanATimeWindow::Close() {
+  if (HWND open = Handle()) DestroyWindow(open);
+}
+
+HWND PlanATimeWindow::Handle() const { return window_ ? window_->Handle() : nullptr; }
+
+void PlanATimeWindow::PanesChanged() {
+  if (Handle()) window_->PanesChanged();
+}
+
+}  // namespace worldial

@@ -1,0 +1,89 @@
+#include "planner/pane_planning.h"
+
+#include "planner/copied_times.h"
+
+namespace worldial {
+
+std::vector<std::wstring> PanePlanning::PlaceNames() const {
+  std::vector<std::wstring> names{kLocalTimeTitle};
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) names.push_back(services_.panes.Pane(i).ZoneTitleProp());
+  return names;
+}
+
+LocalDateTime PanePlanning::WallTimeAt(int place, const UtcInstant& at) const {
+  return (place == 0 ? LocalAt(at) : PaneAt(place - 1, at)).time;
+}
+
+UtcInstant PanePlanning::InstantAt(int place, const LocalDateTime& wallTime) const {
+  const TimeZoneRule& local = services_.rules.Local(wallTime.year);
+  if (place == 0) return InstantOfLocalTime(local, wallTime);
+  return InstantOfPaneTime(SourceOf(place - 1, wallTime.year), local, wallTime);
+}
+
+void PanePlanning::ShowMoment(const std::optional<UtcInstant>& planned) {
+  planning_ = true;
+  if (planned) {
+    services_.clock.Plan(*planned, LocalAt(*planned).time);
+  } else {
+    services_.clock.Unplan();
+  }
+  display_.ShowTimesAgain();
+  ShowMarks();
+}
+
+void PanePlanning::EndPlanning() {
+  planning_ = false;
+  services_.clock.Unplan();
+  display_.ShowTimesAgain();
+  display_.ShowWorkingMarks({});
+}
+
+WorkingHours PanePlanning::CurrentWorkingHours() const {
+  const auto stored = services_.store.Read(kWorkingHoursKey);
+  if (!stored) return {};
+  return ParseWorkingHours(*stored).value_or(WorkingHours{});
+}
+
+void PanePlanning::SetWorkingHours(const WorkingHours& hours) {
+  // The key is written once the user has changed the hours, and only then.
+  if (hours == CurrentWorkingHours()) return;
+  services_.store.SaveSetting(kWorkingHoursKey, WorkingHoursText(hours));
+  if (planning_) ShowMarks();
+}
+
+std::wstring PanePlanning::CopiedText() const {
+  const UtcInstant at = services_.clock.NowUtc();
+  std::vector<CopiedLine> lines{{kLocalTimeTitle, LocalAt(at)}};
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    lines.push_back({services_.panes.Pane(i).ZoneTitleProp(), PaneAt(i, at)});
+  }
+  return CopiedTimesText(lines, services_.formats);
+}
+
+PaneTimeSource PanePlanning::SourceOf(int index, int year) const {
+  const DisplayControl& pane = services_.panes.Pane(index);
+  // A pane whose zone the system does not know keeps its fixed offset, as it shows it.
+  if (pane.FollowsZone()) {
+    if (const auto& zone = services_.rules.Zone(pane.TimeZoneProp(), year)) return {zone, {}};
+  }
+  return {std::nullopt, {pane.HourValue(), pane.MinuteValue()}};
+}
+
+ShownTime PanePlanning::LocalAt(const UtcInstant& at) const {
+  return LocalTimeAt(services_.rules.Local(at.time.year), at);
+}
+
+ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
+  const int year = at.time.year;
+  return PaneTimeAt(SourceOf(index, year), services_.rules.Local(year), at);
+}
+
+void PanePlanning::ShowMarks() {
+  const WorkingHours hours = CurrentWorkingHours();
+  const UtcInstant at = services_.clock.NowUtc();
+  std::vector<bool> atWork;
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) atWork.push_back(IsWorkingTime(hours, PaneAt(i, at).time));
+  display_.ShowWorkingMarks(atWork);
+}
+
+}  // namespace worldial

@@ -1,0 +1,78 @@
+#include "planner/plan_a_time_rules.h"
+
+#include <algorithm>
+
+namespace worldial {
+
+UtcInstant AddMinutes(const UtcInstant& at, int64_t minutes) { return {AddMinutes(at.time, minutes)}; }
+
+void PlanATimeRules::Open() {
+  open_ = true;
+  place_ = 0;
+  view_.ShowPlaces(host_.PlaceNames(), place_);
+  view_.ShowWorkingHours(host_.CurrentWorkingHours());
+  Now();
+}
+
+void PlanATimeRules::Now() {
+  // The pickers show minutes: the slider moves from the minute they show.
+  anchor_ = host_.NowUtc();
+  anchor_.time.second = 0;
+  steps_ = 0;
+  planned_.reset();
+  host_.ShowMoment(planned_);
+  view_.SetSliderSteps(steps_);
+  ShowAnchor();
+}
+
+void PlanATimeRules::WallTimeSet(const LocalDateTime& wallTime) {
+  LocalDateTime minute = wallTime;
+  minute.second = 0;
+  anchor_ = host_.InstantAt(place_, minute);
+  steps_ = 0;
+  view_.SetSliderSteps(steps_);
+  Plan(anchor_);
+  // A time the place's clocks skip (the hour a daylight-saving change leaves out) shows as the time
+  // they show at that instant.
+  const LocalDateTime shown = host_.WallTimeAt(place_, anchor_);
+  if (shown != minute) view_.ShowWallTime(shown);
+}
+
+void PlanATimeRules::SliderMoved(int quarterHours) {
+  steps_ = std::clamp(quarterHours, -kSliderSteps, kSliderSteps);
+  const UtcInstant moved = AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep);
+  Plan(moved);
+  view_.ShowWallTime(host_.WallTimeAt(place_, moved));
+}
+
+void PlanATimeRules::PlaceChosen(int place) {
+  place_ = place;
+  view_.ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
+}
+
+void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) { host_.SetWorkingHours(hours); }
+
+void PlanATimeRules::Close() {
+  if (!open_) return;
+  open_ = false;
+  planned_.reset();
+  host_.EndPlanning();
+}
+
+void PlanATimeRules::PanesChanged() {
+  const std::vector<std::wstring> names = host_.PlaceNames();
+  // A pane that went takes its place in the list with it: the pickers show the local time then.
+  if (place_ >= static_cast<int>(names.size())) place_ = 0;
+  view_.ShowPlaces(names, place_);
+  PlaceChosen(place_);
+}
+
+void PlanATimeRules::ShowAnchor() { view_.ShowWallTime(host_.WallTimeAt(place_, anchor_)); }
+
+void PlanATimeRules::Plan(const UtcInstant& instant) {
+  if (planned_ == instant) return;
+  planned_ = instant;
+  host_.ShowMoment(planned_);
+}
+
+}  // namespace worldial

@@ -1,0 +1,95 @@
+// The "Plan a Time" window's rules: which moment the panes show while it is open, set by a date and a
+// time in a chosen place or moved by quarter hours, and back to now; kept apart from the window so
+// that they run and are tested without one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/local_date_time.h"
+#include "planner/working_hours.h"
+#include "zones/time_zone_rule.h"
+
+namespace worldial {
+
+// What the planner asks of the main window's rules. Place 0 is the local time, place i + 1 is pane i.
+class PlanningHost {
+ public:
+  virtual ~PlanningHost() = default;
+  virtual UtcInstant NowUtc() const = 0;
+  // "Local time" first, then every pane's title in pane order.
+  virtual std::vector<std::wstring> PlaceNames() const = 0;
+  // The place's wall-clock date and time at the instant, as its label would show it.
+  virtual LocalDateTime WallTimeAt(int place, const UtcInstant& at) const = 0;
+  // The instant at which the place's clocks show that wall-clock time.
+  virtual UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const = 0;
+  // While the planner is open: the panes and the local time show the instant instead of now, or
+  // now again (nothing), with their working-hours marks.
+  virtual void ShowMoment(const std::optional<UtcInstant>& planned) = 0;
+  // The planner closed: now again, without the marks.
+  virtual void EndPlanning() = 0;
+  // The working hours in effect, and the user's new ones.
+  virtual WorkingHours CurrentWorkingHours() const = 0;
+  virtual void SetWorkingHours(const WorkingHours& hours) = 0;
+};
+
+// The planner's controls as the rules see them. Setters only change the controls: they raise no
+// change events.
+class PlanATimeView {
+ public:
+  virtual ~PlanATimeView() = default;
+  virtual void ShowPlaces(const std::vector<std::wstring>& names, int selected) = 0;  // the "in" list
+  virtual void ShowWallTime(const LocalDateTime& wallTime) = 0;  // the date and time pickers, to the minute
+  virtual void SetSliderSteps(int quarterHours) = 0;
+  virtual void ShowWorkingHours(const WorkingHours& hours) = 0;
+};
+
+class PlanATimeRules {
+ public:
+  // The slider moves the moment by quarter hours, a day either way of the date and time last set.
+  static constexpr int kSliderSteps = 96;
+  static constexpr int kMinutesPerStep = 15;
+
+  PlanATimeRules(PlanATimeView& view, PlanningHost& host) : view_(view), host_(host) {}
+
+  // The window opens at the local time now; the panes go on showing now until the user sets a moment.
+  void Open();
+  // The user set the date or the time pickers (the wall time in the chosen place).
+  void WallTimeSet(const LocalDateTime& wallTime);
+  // The user moved the slider to a position within -kSliderSteps..kSliderSteps.
+  void SliderMoved(int quarterHours);
+  // The user chose another place for the pickers: they show the same moment there.
+  void PlaceChosen(int place);
+  // The user changed the working hours' times or days.
+  void WorkingHoursSet(const WorkingHours& hours);
+  // "Now": everything back to now, the window stays open.
+  void Now();
+  // The window closes (Close, Escape, the close box, the main window going): everything back to now.
+  // Once, however many ways it closes.
+  void Close();
+  // The panes changed (a title, a zone, the count): the place list is made again.
+  void PanesChanged();
+
+  // The moment the panes show; nothing while they show now.
+  const std::optional<UtcInstant>& Planned() const { return planned_; }
+  int Place() const { return place_; }
+
+ private:
+  void ShowAnchor();
+  void Plan(const UtcInstant& instant);
+
+  PlanATimeView& view_;
+  PlanningHost& host_;
+  // The moment the pickers were last set to, which the slider moves from.
+  UtcInstant anchor_;
+  int steps_ = 0;
+  int place_ = 0;
+  std::optional<UtcInstant> planned_;
+  bool open_ = false;
+};
+
+// The instant moved by a number of minutes.
+UtcInstant AddMinutes(const UtcInstant& at, int64_t minutes);
+
+}  // namespace worldial

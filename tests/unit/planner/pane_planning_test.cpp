@@ -1,0 +1,152 @@
+#include "planner/pane_planning.h"
+
+#include <gtest/gtest.h>
+
+#include "support/form1_doubles.h"
+
+namespace worldial {
+namespace {
+
+using namespace test_doubles;
+
+class RecordingDisplay : public PlanningDisplay {
+ public:
+  explicit RecordingDisplay(Form1& form) : form_(form) {}
+  void ShowTimesAgain() override { form_.ShowTimesAgain(); }
+  void ShowWorkingMarks(const std::vector<bool>& atWork) override { marks = atWork; }
+  std::optional<std::vector<bool>> marks;
+
+ private:
+  Form1& form_;
+};
+
+// The user is in Central Europe on a Saturday in October, summer time still.
+struct PanePlanningTest : testing::Test, Form1Fixture {
+  ZoneRuleBook rules{zoneCatalogue};
+  RecordingDisplay display{form};
+  PanePlanning planning{{form, rules, shown, store, formats}, display};
+
+  // Mumbai as a fixed 5:30 ahead, Tokyo and New York by their zones.
+  void SetUp() override {
+    clock.now = {2026, 10, 24, 12, 0, 0};
+    utc.now = {{2026, 10, 24, 10, 0, 0}};
+    store.SaveSetting(L"NumPanes", L"3");
+    for (const auto& [i, title, hour, minute, zone] : {std::tuple{0, L"Mumbai", L"5", L"30", L""},
+                                                       {1, L"Tokyo", L"0", L"0", L"Tokyo Standard Time"},
+                                                       {2, L"New York", L"0", L"0", L"Eastern Standard Time"}}) {
+      store.SaveSetting(L"ZoneTitle" + std::to_wstring(i), title);
+      store.SaveSetting(L"HourStore" + std::to_wstring(i), hour);
+      store.SaveSetting(L"MinuteStore" + std::to_wstring(i), minute);
+      if (*zone) store.SaveSetting(L"TimeZone" + std::to_wstring(i), zone);
+    }
+    form.Load(L"");
+    form.Tick();
+  }
+
+  std::vector<std::wstring> Shown() {
+    std::vector<std::wstring> texts{view.localTime};
+    for (int i = 0; i < form.PaneCount(); ++i) {
+      const DisplayControl& pane = form.Pane(i);
+      texts.push_back(pane.TimeLabel() + L" " + pane.HrTextProp() + L":" + pane.MinTextProp());
+    }
+    return texts;
+  }
+};
+
+TEST_F(PanePlanningTest, APlannedMomentShowsOnEveryLabelEachZoneByItsRulesThenAndNowComesBack) {
+  const std::vector<std::wstring> now = Shown();
+  EXPECT_EQ(now, (std::vector<std::wstring>{L"12:00:00", L"2026-10-24 17:30:00 5:30", L"2026-10-24 19:00:00 7:0",
+                                            L"2026-10-24 06:00:00 -6:0"}));
+  // Half an hour before and after Europe leaves summer time; New York keeps its summer time a
+  // week longer, so its boxes move by the hour the local time went back.
+  const struct {
+    UtcInstant planned;
+    std::vector<std::wstring> shown;
+  } cases[] = {
+      {{{2026, 10, 25, 0, 30, 0}},
+       {L"02:30:00", L"2026-10-25 08:00:00 5:30", L"2026-10-25 09:30:00 7:0", L"2026-10-24 20:30:00 -6:0"}},
+      {{{2026, 10, 25, 1, 30, 0}},
+       {L"02:30:00", L"2026-10-25 08:00:00 5:30", L"2026-10-25 10:30:00 8:0", L"2026-10-24 21:30:00 -5:0"}},
+      // After New York's own change too.
+      {{{2026, 11, 2, 12, 0, 0}},
+       {L"13:00:00", L"2026-11-02 18:30:00 5:30", L"2026-11-02 21:00:00 8:0", L"2026-11-02 07:00:00 -6:0"}},
+  };
+  for (const auto& c : cases) {
+    planning.ShowMoment(c.planned);
+    EXPECT_EQ(Shown(), c.shown);
+    // The clock ticks on: the planned moment stands still.
+    utc.now.time.second += 1;
+    clock.now.second += 1;
+    form.Tick();
+    EXPECT_EQ(Shown(), c.shown);
+  }
+  planning.ShowMoment(std::nullopt);
+  EXPECT_EQ(Shown()[0], L"12:00:03");
+  planning.ShowMoment(cases[1].planned);
+  planning.EndPlanning();
+  EXPECT_EQ(Shown()[0], L"12:00:03");
+  EXPECT_EQ(Shown()[3], L"2026-10-24 06:00:03 -6:0");
+  // Nothing stored changed, and the title still says nothing is unsaved.
+  EXPECT_EQ(view.title, L"Worldial");
+  EXPECT_FALSE(store.Read(kWorkingHoursKey));
+}
+
+TEST_F(PanePlanningTest, TheLocalTimeAndEachPaneAreThePlacesADateAndTimeAreReadIn) {
+  EXPECT_EQ(planning.PlaceNames(), (std::vector<std::wstring>{L"Local System Time", L"Mumbai", L"Tokyo", L"New York"}));
+  const struct {
+    int place;
+    LocalDateTime wallTime;
+    UtcInstant instant;
+  } cases[] = {
+      {0, {2026, 12, 21, 9, 0, 0}, {{2026, 12, 21, 8, 0, 0}}},
+      // The fixed pane moves the local time: its 08:00 is the local 02:30 that comes twice, the
+      // first of them.
+      {1, {2026, 10, 25, 8, 0, 0}, {{2026, 10, 25, 0, 30, 0}}},
+      {2, {2026, 12, 22, 15, 0, 0}, {{2026, 12, 22, 6, 0, 0}}},
+      {3, {2026, 3, 8, 2, 30, 0}, {{2026, 3, 8, 7, 30, 0}}},  // skipped in New York: read before the change
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(planning.InstantAt(c.place, c.wallTime), c.instant) << c.place;
+  }
+  EXPECT_EQ(planning.WallTimeAt(3, {{2026, 3, 8, 7, 30, 0}}), (LocalDateTime{2026, 3, 8, 3, 30, 0}));
+  EXPECT_EQ(planning.WallTimeAt(2, {{2026, 12, 31, 15, 30, 0}}), (LocalDateTime{2027, 1, 1, 0, 30, 0}));
+}
+
+TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOnceChanged) {
+  EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
+  // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening, New York's night.
+  planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
+  EXPECT_EQ(display.marks, (std::vector<bool>{true, false, false}));
+
+  planning.SetWorkingHours(WorkingHours{});
+  EXPECT_FALSE(store.Read(kWorkingHoursKey));
+  WorkingHours longer;
+  longer.endMinute = 18 * 60;
+  planning.SetWorkingHours(longer);
+  EXPECT_EQ(store.Read(kWorkingHoursKey), L"09:00-18:00 12345");
+  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(planning.CurrentWorkingHours(), longer);
+
+  planning.EndPlanning();
+  EXPECT_EQ(display.marks, std::vector<bool>{});
+  // A stored text the program cannot read leaves the default in effect.
+  store.SaveSetting(kWorkingHoursKey, L"nine to five");
+  EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
+}
+
+TEST_F(PanePlanningTest, CopiesTheTimesShownTheLocalTimeFirstThenThePanesInOrder) {
+  EXPECT_EQ(planning.CopiedText(),
+            L"Local System Time: Sat 2026-10-24 12:00 (UTC+02:00)\r\n"
+            L"Mumbai: Sat 2026-10-24 17:30 (UTC+07:30)\r\n"
+            L"Tokyo: Sat 2026-10-24 19:00 (UTC+09:00)\r\n"
+            L"New York: Sat 2026-10-24 06:00 (UTC-04:00)\r\n");
+  planning.ShowMoment(UtcInstant{{2026, 10, 25, 1, 30, 0}});
+  EXPECT_EQ(planning.CopiedText(),
+            L"Local System Time: Sun 2026-10-25 02:30 (UTC+01:00)\r\n"
+            L"Mumbai: Sun 2026-10-25 08:00 (UTC+06:30)\r\n"
+            L"Tokyo: Sun 2026-10-25 10:30 (UTC+09:00)\r\n"
+            L"New York: Sat 2026-10-24 21:30 (UTC-04:00)\r\n");
+}
+
+}  // namespace
+}  // namespace worldial

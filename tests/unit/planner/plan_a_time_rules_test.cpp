@@ -1,0 +1,164 @@
+#include "planner/plan_a_time_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace worldial {
+namespace {
+
+// Place 0 is an hour ahead of UTC, place 1 nine hours, and place 2 skips an hour: its clocks go from
+// UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00.
+class FakeHost : public PlanningHost {
+ public:
+  UtcInstant NowUtc() const override { return now; }
+  std::vector<std::wstring> PlaceNames() const override { return names; }
+  LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override {
+    return AddMinutes(at.time, OffsetMinutes(place, at));
+  }
+  UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
+    // The offset after the change where it gives that wall time, else the offset before it (which
+    // is how a skipped wall time reads).
+    const UtcInstant before{AddMinutes(wallTime, -OffsetMinutes(place, {}))};
+    const UtcInstant after{AddMinutes(wallTime, -OffsetMinutes(place, {{2100, 1, 1}}))};
+    return WallTimeAt(place, after) == wallTime ? after : before;
+  }
+  void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
+  void EndPlanning() override { ++ends; }
+  WorkingHours CurrentWorkingHours() const override { return hours; }
+  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
+
+  static int64_t OffsetMinutes(int place, const UtcInstant& at) {
+    if (place == 1) return 9 * 60;
+    if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
+    return 60;
+  }
+
+  UtcInstant now{{2026, 3, 28, 22, 7, 42}};
+  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
+  std::vector<std::optional<UtcInstant>> shown;
+  int ends = 0;
+  WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
+};
+
+class FakeView : public PlanATimeView {
+ public:
+  void ShowPlaces(const std::vector<std::wstring>& shownNames, int shownSelected) override {
+    names = shownNames;
+    selected = shownSelected;
+  }
+  void ShowWallTime(const LocalDateTime& shownWallTime) override { wallTime = shownWallTime; }
+  void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
+  void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
+
+  std::vector<std::wstring> names;
+  int selected = -1;
+  LocalDateTime wallTime;
+  int steps = -1;
+  WorkingHours hours;
+};
+
+struct PlanATimeRulesTest : testing::Test {
+  FakeHost host;
+  FakeView view;
+  PlanATimeRules rules{view, host};
+};
+
+TEST_F(PlanATimeRulesTest, OpensAtTheLocalMinuteNowWhileThePanesGoOnShowingNow) {
+  rules.Open();
+  EXPECT_EQ(view.names, host.names);
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 28, 23, 7, 0}));
+  EXPECT_EQ(view.steps, 0);
+  EXPECT_EQ(view.hours, host.hours);
+  EXPECT_FALSE(rules.Planned());
+  EXPECT_EQ(host.shown, (std::vector<std::optional<UtcInstant>>{std::nullopt}));
+}
+
+TEST_F(PlanATimeRulesTest, TheSliderMovesByQuarterHoursFromTheMinuteShownUpToADayEitherWay) {
+  rules.Open();
+  struct Case {
+    int position;
+    int shownSteps;
+    UtcInstant planned;
+  };
+  const Case cases[] = {
+      {1, 1, {{2026, 3, 28, 22, 22, 0}}},
+      {-4, -4, {{2026, 3, 28, 21, 7, 0}}},
+      {96, 96, {{2026, 3, 29, 22, 7, 0}}},
+      {200, 96, {{2026, 3, 29, 22, 7, 0}}},
+      {-500, -96, {{2026, 3, 27, 22, 7, 0}}},
+      // Back in the middle the panes still show the planned minute, not the running clock.
+      {0, 0, {{2026, 3, 28, 22, 7, 0}}},
+  };
+  for (const Case& c : cases) {
+    rules.SliderMoved(c.position);
+    EXPECT_EQ(rules.Planned(), c.planned) << c.position;
+    EXPECT_EQ(host.shown.back(), c.planned) << c.position;
+    EXPECT_EQ(view.wallTime, host.WallTimeAt(0, c.planned)) << c.position;
+  }
+}
+
+TEST_F(PlanATimeRulesTest, ADateAndTimeAreReadInTheChosenPlaceAndTheSliderMovesFromThem) {
+  rules.Open();
+  rules.SliderMoved(8);
+  rules.PlaceChosen(1);
+  // The same moment, in Tokyo's wall time.
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 9, 7, 0}));
+
+  rules.WallTimeSet({2026, 12, 18, 15, 0, 59});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 12, 18, 6, 0, 0}}));
+  EXPECT_EQ(view.steps, 0);
+  rules.SliderMoved(-2);
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 12, 18, 5, 30, 0}}));
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 12, 18, 14, 30, 0}));
+}
+
+TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipShowsAsTheTimeTheyShowThen) {
+  rules.Open();
+  rules.PlaceChosen(2);
+  view.wallTime = {};
+  rules.WallTimeSet({2026, 3, 29, 2, 30, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 30, 0}}));
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 3, 30, 0}));
+  // A time that exists is left as the user set it.
+  view.wallTime = {};
+  rules.WallTimeSet({2026, 3, 29, 4, 0, 0});
+  EXPECT_EQ(view.wallTime, LocalDateTime{});
+}
+
+TEST_F(PlanATimeRulesTest, NowAndClosingBringBackNow) {
+  rules.Open();
+  rules.SliderMoved(12);
+  host.now = {{2026, 3, 28, 23, 59, 1}};
+  rules.Now();
+  EXPECT_FALSE(rules.Planned());
+  EXPECT_EQ(host.shown.back(), std::nullopt);
+  EXPECT_EQ(view.steps, 0);
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 0, 59, 0}));
+
+  rules.SliderMoved(1);
+  rules.Close();
+  EXPECT_FALSE(rules.Planned());
+  EXPECT_EQ(host.ends, 1);
+  // Closed twice (the Close button, then the window going): planning ends once.
+  rules.Close();
+  EXPECT_EQ(host.ends, 1);
+}
+
+TEST_F(PlanATimeRulesTest, APaneThatGoesTakesItsPlaceInTheListWithIt) {
+  rules.Open();
+  rules.PlaceChosen(2);
+  host.names = {L"Local time", L"Osaka", L"Paris"};
+  rules.PanesChanged();
+  EXPECT_EQ(view.names, host.names);
+  EXPECT_EQ(view.selected, 2);
+  host.names = {L"Local time", L"Osaka"};
+  rules.PanesChanged();
+  EXPECT_EQ(view.selected, 0);
+  EXPECT_EQ(rules.Place(), 0);
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 28, 23, 7, 0}));
+}
+
+}  // namespace
+}  // namespace worldial

@@ -1,0 +1,280 @@
+#include "planner/frm_plan_a_time_win32.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../wingui/accessible_name_probe.h"
+#include "../wingui/layout_checks.h"
+#include "../wingui/owner_window.h"
+#include "wingui/dpi_win32.h"
+
+namespace worldial {
+namespace {
+
+using layout_test::OwnerWindow;
+
+using accessibility_test::AccessibleName;
+
+using namespace plan_a_time_ids;
+
+// Every place an hour ahead of UTC but Tokyo, nine hours ahead.
+class FakeHost : public PlanningHost {
+ public:
+  UtcInstant NowUtc() const override { return {{2026, 12, 18, 9, 41, 27}}; }
+  std::vector<std::wstring> PlaceNames() const override { return names; }
+  LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override {
+    return AddMinutes(at.time, Offset(place));
+  }
+  UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
+    return {AddMinutes(wallTime, -Offset(place))};
+  }
+  void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
+  void EndPlanning() override { shown.push_back(std::nullopt); }
+  WorkingHours CurrentWorkingHours() const override { return hours; }
+  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
+  int64_t Offset(int place) const { return names[static_cast<std::size_t>(place)] == L"Tokyo" ? 540 : 60; }
+
+  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
+  std::vector<std::optional<UtcInstant>> shown;
+  WorkingHours hours;
+};
+
+// Runs the thread's queued messages as the program's message loop does, the planner's through the
+// dialog manager.
+void Pump(HWND dialog) {
+  MSG msg{};
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (dialog && IsWindow(dialog) && IsDialogMessageW(dialog, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// A key as the keyboard gives it to the control with the focus, through the message loop.
+void PressKey(HWND dialog, WPARAM key, bool alt = false) {
+  const LPARAM altFlag = alt ? (1 << 29) : 0;
+  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+  PostMessageW(GetFocus(), down, key, 1 | altFlag);
+  PostMessageW(GetFocus(), up, key, static_cast<LPARAM>(0xC0000001) | altFlag);
+  Pump(dialog);
+}
+
+RECT RectIn(HWND control, HWND parent) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+RECT WorkArea() {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+// The user sets the picker to the time of day, and the picker tells its parent as it does.
+void SetPickerAsUser(HWND window, int picker, WORD hour, WORD minute) {
+  HWND control = GetDlgItem(window, picker);
+  SYSTEMTIME set{};
+  SendMessageW(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&set));
+  set.wHour = hour;
+  set.wMinute = minute;
+  SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&set));
+  NMDATETIMECHANGE change{{control, static_cast<UINT_PTR>(picker), DTN_DATETIMECHANGE}, GDT_VALID, set};
+  SendMessageW(window, WM_NOTIFY, static_cast<WPARAM>(picker), reinterpret_cast<LPARAM>(&change));
+}
+
+SYSTEMTIME PickerTime(HWND picker) {
+  SYSTEMTIME time{};
+  SendMessageW(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+  return time;
+}
+
+// The width the long date picker needs for its longest date of the year, with its drop-down button.
+int LongestLongDateWidth(HWND picker) {
+  HDC dc = GetDC(picker);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(picker, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (WORD month = 1; month <= 12; ++month) {
+    for (const WORD day : {WORD{27}, WORD{28}}) {  // every day of the week in some month
+      SYSTEMTIME date{2026, month, 0, day, 12, 0, 0, 0};
+      wchar_t text[128] = {};
+      GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, 128, nullptr);
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
+      widest = std::max<int>(widest, extent.cx);
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(picker, dc);
+  return widest + GetSystemMetrics(SM_CXVSCROLL);
+}
+
+struct PlanATimeWindowTest : testing::Test {
+  FakeHost host;
+  int copies = 0;
+  OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
+  PlanATimeWindow planner{host, [this] { ++copies; }};
+
+  HWND Open() {
+    planner.Open(owner.Handle());
+    Pump(planner.Handle());
+    return planner.Handle();
+  }
+};
+
+TEST_F(PlanATimeWindowTest, OpensBesideItsOwnerInsideTheWorkAreaAndLaysItselfOutAtEveryDpi) {
+  HWND window = Open();
+  ASSERT_TRUE(window);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  RECT ownerRect{};
+  GetWindowRect(owner.Handle(), &ownerRect);
+  EXPECT_EQ(rect.left, ownerRect.right);
+  EXPECT_EQ(rect.top, ownerRect.top);
+  EXPECT_EQ(GetWindow(window, GW_OWNER), owner.Handle());
+  wchar_t caption[64] = {};
+  GetWindowTextW(window, caption, 64);
+  EXPECT_STREQ(caption, L"Plan a Time");
+
+  int shownDpi = WindowDpi(window);
+  for (const int dpi : {144, 192, 96}) {
+    // What the system suggests: the window scaled to the new DPI.
+    RECT now{};
+    GetWindowRect(window, &now);
+    RECT suggested{20, 30, 20 + MulDiv(now.right - now.left, dpi, shownDpi),
+                   30 + MulDiv(now.bottom - now.top, dpi, shownDpi)};
+    shownDpi = dpi;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    for (const std::wstring& fault : layout_test::LayoutFaults(window, dpi)) {
+      ADD_FAILURE() << dpi << ": " << std::string(fault.begin(), fault.end());
+    }
+    // The longest date of the year fits its picker, which would otherwise cut it off.
+    HWND date = GetDlgItem(window, kDate);
+    const RECT placed = RectIn(date, window);
+    EXPECT_GE(placed.right - placed.left, LongestLongDateWidth(date)) << dpi;
+    EXPECT_EQ(placed.top, TwipsToPixels(120, dpi)) << dpi;
+  }
+  planner.Close();
+  EXPECT_FALSE(planner.Handle());
+}
+
+TEST_F(PlanATimeWindowTest, ShowsTheLocalMinuteNowAndThePlacesAndOpensOnlyOnce) {
+  HWND window = Open();
+  const SYSTEMTIME date = PickerTime(GetDlgItem(window, kDate));
+  const SYSTEMTIME time = PickerTime(GetDlgItem(window, kTime));
+  EXPECT_EQ(date.wYear, 2026);
+  EXPECT_EQ(date.wMonth, 12);
+  EXPECT_EQ(date.wDay, 18);
+  EXPECT_EQ(time.wHour, 10);
+  EXPECT_EQ(time.wMinute, 41);
+  HWND places = GetDlgItem(window, kPlace);
+  EXPECT_EQ(SendMessageW(places, CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(places, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(GetDlgItem(window, kSlider), TBM_GETPOS, 0, 0), 0);
+  EXPECT_EQ(host.shown, (std::vector<std::optional<UtcInstant>>{std::nullopt}));
+
+  planner.Open(owner.Handle());
+  EXPECT_EQ(planner.Handle(), window);
+
+  host.names = {L"Local time", L"Osaka"};
+  planner.PanesChanged();
+  EXPECT_EQ(SendMessageW(places, CB_GETCOUNT, 0, 0), 2);
+  planner.Close();
+}
+
+TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
+  HWND window = Open();
+  std::vector<int> visited;
+  for (int i = 0; i < 17; ++i) {
+    visited.push_back(GetDlgCtrlID(GetFocus()));
+    PressKey(window, VK_TAB);
+  }
+  EXPECT_EQ(visited,
+            (std::vector<int>{kDate, kTime, kPlace, kSlider, kWorkFrom, kWorkTo, kMonday, kMonday + 1, kMonday + 2,
+                              kMonday + 3, kMonday + 4, kMonday + 5, kMonday + 6, kCopy, kNow, kClose, kDate}));
+
+  const struct {
+    WPARAM key;
+    int control;
+  } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'F', kWorkFrom}, {'O', kWorkTo}, {'D', kDate}};
+  for (const auto& access : accessKeys) {
+    PressKey(window, access.key, true);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), access.control) << static_cast<char>(access.key);
+  }
+  PressKey(window, 'C', true);
+  EXPECT_EQ(copies, 1);
+
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kDate)), L"Date");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kTime)), L"Time");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kSlider)), L"Move the time by quarter hours");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkFrom)), L"Working hours from");
+  EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkTo)), L"Working hours to");
+  planner.Close();
+}
+
+TEST_F(PlanATimeWindowTest, ArrowsMoveAQuarterHourPagesAnHourAndEscapeBringsBackNow) {
+  HWND window = Open();
+  SetFocus(GetDlgItem(window, kSlider));
+  PressKey(window, VK_RIGHT);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 9, 56, 0}}));
+  PressKey(window, VK_NEXT);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 10, 56, 0}}));
+  PressKey(window, VK_LEFT);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 10, 41, 0}}));
+  EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 11);
+  EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wMinute, 41);
+
+  PressKey(window, VK_ESCAPE);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(planner.Handle());
+  EXPECT_EQ(host.shown.back(), std::nullopt);
+}
+
+TEST_F(PlanATimeWindowTest, ADateAndTimeSetInAPaneArePlannedThereAndNowGoesBack) {
+  HWND window = Open();
+  HWND places = GetDlgItem(window, kPlace);
+  SendMessageW(places, CB_SETCURSEL, 1, 0);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(kPlace, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
+  EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 18);  // the same minute in Tokyo
+
+  SetPickerAsUser(window, kTime, 15, 0);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 6, 0, 0}}));
+
+  SendMessageW(window, WM_COMMAND, kNow, reinterpret_cast<LPARAM>(GetDlgItem(window, kNow)));
+  EXPECT_EQ(host.shown.back(), std::nullopt);
+  EXPECT_TRUE(IsWindow(window));
+  // Closing with the owner brings back now as well.
+  SendMessageW(GetDlgItem(window, kSlider), TBM_SETPOS, TRUE, 3);
+  SendMessageW(window, WM_HSCROLL, TB_THUMBPOSITION, reinterpret_cast<LPARAM>(GetDlgItem(window, kSlider)));
+  EXPECT_TRUE(host.shown.back());
+  DestroyWindow(owner.Handle());
+  EXPECT_FALSE(planner.Handle());
+  EXPECT_EQ(host.shown.back(), std::nullopt);
+}
+
+TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
+  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {true, true, true, true, true, false, false}};
+  HWND window = Open();
+  const SYSTEMTIME from = PickerTime(GetDlgItem(window, kWorkFrom));
+  EXPECT_EQ(from.wHour * 60 + from.wMinute, 8 * 60 + 30);
+  std::vector<bool> checked;
+  for (int i = 0; i < 7; ++i) checked.push_back(IsDlgButtonChecked(window, kMonday + i) == BST_CHECKED);
+  EXPECT_EQ(checked, (std::vector<bool>{true, true, true, true, false, false, true}));  // Monday first
+
+  // Alt+R: Friday's box, by its access key.
+  PressKey(window, 'R', true);
+  EXPECT_TRUE(host.hours.days[5]);
+  SetPickerAsUser(window, kWorkTo, 18, 15);
+  EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));
+  planner.Close();
+}
+
+}  // namespace
+}  // namespace worldial
