@@ -1,7 +1,6 @@
 #include "wingui/control_table_win32.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <cmath>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "wingui/dpi_win32.h"
+#include "wingui/visual_theme_win32.h"
 #include "common/layout_fit.h"
 #include "wingui/device_context_win32.h"
 
@@ -32,13 +32,6 @@ std::wstring LabelText(const ControlSpec& entry) {
 
 bool IsFrame(const ControlSpec& entry) {
   return _wcsicmp(entry.className, WC_BUTTONW) == 0 && (entry.style & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
-void UseUnthemedFrame(HWND frame) {
-  // A themed frame draws its caption in the theme's colour whatever the scheme's face (black on a
-  // black face); drawn plain, it takes the colours its window gives its texts. (A name that
-  // matches no theme turns the theme off; an empty one is refused on some systems.)
-  SetWindowTheme(frame, L" ", L" ");
 }
 
 }  // namespace
@@ -103,7 +96,9 @@ std::vector<HWND> TwipsLayout::Add(HWND parent, std::span<const ControlSpec> tab
     if (made.right - made.left != place.Width() || made.bottom - made.top != place.Height()) {
       PlaceInTwips(control, entry.rect, dpi_);
     }
-    if (IsFrame(entry)) UseUnthemedFrame(control);
+    // A themed frame draws its caption in the theme's colour whatever the scheme's face (black on a
+    // black face); drawn plain, it takes the colours its window gives its texts.
+    if (IsFrame(entry)) DrawWithoutTheme(control);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(entry.font)), FALSE);
     places_.push_back({control, entry.rect, entry.font, LabelText(entry)});
     controls.push_back(control);
