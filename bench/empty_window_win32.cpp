@@ -2,5 +2,5 @@
 #include "reference_window_win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return worldial::bench::RunReferenceWindow({L"WorldialBenchEmptyWindow", nullptr, false, nullptr});
+  return worldial::bench::RunReferenceWindow({L"WorldialBenchEmptyWindow", nullptr, false, nullptr, nullptr});
 }

@@ -14,6 +14,10 @@ constexpr UINT kClockInterval = 10;
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
+      if (const auto* tick = reinterpret_cast<const std::function<void()>*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+          tick && *tick) {
+        (*tick)();
+      }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -36,6 +40,7 @@ int RunReferenceWindow(const ReferenceWindow& reference) {
   const SIZE outer = OuterSizeForClient(kWindowStyle, 0, reference.menu != nullptr, grid::ClientWidth(width),
                                         grid::kClientHeight, dpi);
   SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&reference.tick));
   if (reference.fill) reference.fill(window, dpi);
   ShowWindow(window, SW_SHOW);
   if (reference.clockTimer) SetTimer(window, 1, kClockInterval, nullptr);

@@ -11,10 +11,12 @@ namespace worldial::bench {
 struct ReferenceWindow {
   const wchar_t* className;
   HMENU menu = nullptr;
-  // The clock's 10 ms timer, whose ticks do nothing here.
+  // The clock's 10 ms timer, whose ticks do nothing unless `tick` is given.
   bool clockTimer = false;
   // Creates the window's content while it is still hidden.
   std::function<void(HWND window, int dpi)> fill;
+  // What each tick of the timer does.
+  std::function<void()> tick;
 };
 
 // Runs the program's message loop until the window is closed; returns the exit code.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Worldial and the reference programs, then measures them under Wine and Xvfb (bench/run_real.py;
-# options: --quick, --repetitions N, --window SECONDS, --no-trace, --worldial PATH, --help).
+# options: --quick, --startup-only, --pairs N, --repetitions N, --window SECONDS, --no-trace, --worldial PATH, --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

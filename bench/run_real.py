@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Benchmark of the real Worldial under Wine and Xvfb, beside three reference programs.
+"""Benchmark of the real Worldial under Wine and Xvfb, beside four reference programs.
 
 Each program runs in its own Wine prefix with its own Xvfb display and wineserver; the programs
 take turns (interleaved) for several repetitions, and the medians are printed. Measured per run:
 CPU of the program, of wineserver (net of its idle level before the launch) and of Xvfb over a
 steady-state window, from /proc/<pid>/stat; the program's PSS (/proc/<pid>/smaps_rollup); start-up
-from launch to the clock label holding text (the probe program). A run of its own per program,
-with a `wineserver -d1` request trace, gives the wineserver requests per second net of idle.
-Started by bench/run-real.sh, which builds the programs first.
+from launch to the clock label holding text (the probe program). Start-up is compared on its own as
+paired ratios: Worldial and the same-controls window are launched alone, in alternation, each once
+its wineserver has settled, and the ratio of each pair is taken; the median of those ratios is the
+figure, since the machine's load moves single launches far more than it moves a pair. A run of its
+own per program, with a `wineserver -d1` request trace, gives the wineserver requests per second net
+of idle. Started by bench/run-real.sh, which builds the programs first.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import statistics
@@ -30,7 +34,10 @@ REFERENCES = [
     ("empty window", BENCH_BIN / "EmptyWindow.exe", "WorldialBenchEmptyWindow", 0),
     ("10 ms timer", BENCH_BIN / "TimerWindow.exe", "WorldialBenchTimerWindow", 0),
     ("same controls", BENCH_BIN / "SameControlsWindow.exe", "WorldialBenchSameControls", 91),
+    ("same texts", BENCH_BIN / "SameTextsWindow.exe", "WorldialBenchSameTexts", 91),
 ]
+# The reference of the paired start-up ratio.
+STARTUP_REFERENCE = "same controls"
 WORLDIAL = "Worldial"
 
 # (measure, reference, highest ratio) the issue sets for Worldial with twelve panes.
@@ -38,7 +45,7 @@ TARGETS = [
     ("app CPU", "same controls", 1.15),
     ("wineserver CPU", "same controls", 1.15),
     ("PSS", "same controls", 1.10),
-    ("start-up", "same controls", 1.20),
+    ("start-up, paired", "same controls", 1.20),
     ("app+wineserver CPU", "10 ms timer", 1.30),
 ]
 EXE_SIZE_TARGET_KB = 600
@@ -150,24 +157,69 @@ def program_matcher(program):
     return lambda cmdline: base in cmdline.lower() and "startup_probe" not in cmdline.lower()
 
 
-def measured_run(name, program, window_class, control_id, prefix, args):
+@contextlib.contextmanager
+def running_prefix(name, prefix, settle):
+    """The prefix up on a display of its own, the program's settings in place and `settle` seconds
+    given to its desktop to come up: yields the display, the environment and the wineserver's pid."""
     with Display() as display:
         env = wine_env(prefix, display.name)
         prefix_script("up", prefix, env)
         try:
             prepare_program(name, env)
             server = wait_for_pid(prefix, lambda cmdline: cmdline.startswith("wineserver") or "/wineserver" in cmdline)
-            time.sleep(args.settle)
-            idle = cpu_percent([server], args.idle)[0]
-            startup = launch(program, window_class, control_id, env)
-            pid = wait_for_pid(prefix, program_matcher(program))
-            time.sleep(args.settle)
-            app, server_cpu, xvfb = cpu_percent([pid, server, display.pid], args.window)
-            pss = pss_kb(pid)
+            time.sleep(settle)
+            yield display, env, server
         finally:
             prefix_script("down", prefix, env)
+
+
+def measured_run(name, program, window_class, control_id, prefix, args):
+    with running_prefix(name, prefix, args.settle) as (display, env, server):
+        idle = cpu_percent([server], args.idle)[0]
+        startup = launch(program, window_class, control_id, env)
+        pid = wait_for_pid(prefix, program_matcher(program))
+        time.sleep(args.settle)
+        app, server_cpu, xvfb = cpu_percent([pid, server, display.pid], args.window)
+        pss = pss_kb(pid)
     return {"app CPU": app, "wineserver CPU": server_cpu - idle, "app+wineserver CPU": app + server_cpu - idle,
             "Xvfb CPU": xvfb, "PSS": pss / 1024.0, "start-up": startup}
+
+
+def wait_until_settled(pid, quiet=1.0, timeout=30.0):
+    """Waits until the process has used no CPU for `quiet` seconds (at most `timeout`)."""
+    deadline = time.monotonic() + timeout
+    last, since = cpu_ticks(pid), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        now = cpu_ticks(pid)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+    print(f"wineserver {pid} did not settle in {timeout:g} s", file=sys.stderr)
+
+
+def startup_alone(name, program, window_class, control_id, prefix, settle):
+    """One launch, alone on its display and wineserver, once the prefix's desktop has had `settle`
+    seconds to come up and the wineserver has then settled; in ms."""
+    with running_prefix(name, prefix, settle) as (_, env, server):
+        wait_until_settled(server)
+        return launch(program, window_class, control_id, env)
+
+
+def paired_startups(worldial, reference, prefixes, pairs, settle):
+    """Worldial's start-up over the reference's, launched alone in alternation: the ratio of each
+    pair, and the launches' times."""
+    ratios, times = [], {worldial[0]: [], reference[0]: []}
+    for pair in range(pairs):
+        order = [worldial, reference] if pair % 2 == 0 else [reference, worldial]
+        ms = {}
+        for name, program, window_class, control_id in order:
+            print(f"start-up pair {pair + 1}/{pairs}: {name}", file=sys.stderr, flush=True)
+            ms[name] = startup_alone(name, program, window_class, control_id, prefixes[name], settle)
+            times[name].append(ms[name])
+        ratios.append(ms[worldial[0]] / ms[reference[0]])
+    return ratios, times
 
 
 def count_requests(trace):
@@ -227,12 +279,14 @@ def main():
     parser.add_argument("--window", type=float, default=30.0, help="steady-state window in seconds (default 30)")
     parser.add_argument("--idle", type=float, default=10.0, help="idle window of wineserver in seconds (default 10)")
     parser.add_argument("--settle", type=float, default=5.0, help="wait before each window in seconds (default 5)")
-    parser.add_argument("--quick", action="store_true", help="2 repetitions, 10 s windows")
+    parser.add_argument("--pairs", type=int, default=15, help="paired start-up launches (default 15)")
+    parser.add_argument("--quick", action="store_true", help="2 repetitions, 10 s windows, 5 start-up pairs")
     parser.add_argument("--no-trace", action="store_true", help="skip the request-trace runs")
+    parser.add_argument("--startup-only", action="store_true", help="only the paired start-up launches")
     parser.add_argument("--worldial", type=Path, default=ROOT / "dist" / "Worldial.exe", help="the program measured")
     args = parser.parse_args()
     if args.quick:
-        args.repetitions, args.window, args.idle, args.settle = 2, 10.0, 5.0, 3.0
+        args.repetitions, args.window, args.idle, args.settle, args.pairs = 2, 10.0, 5.0, 3.0, 5
 
     programs = REFERENCES + [(WORLDIAL, args.worldial.resolve(), "WorldialMainWindow", 91)]
     for _, program, _, _ in programs:
@@ -242,6 +296,12 @@ def main():
     prefixes = {name: WORK / ("prefix-" + re.sub(r"\W+", "-", name)) for name, *_ in programs}
     for name, *_ in programs:
         prefix_script("init", prefixes[name], wine_env(prefixes[name], os.environ.get("DISPLAY", "")))
+
+    if args.startup_only:
+        args.repetitions, args.no_trace = 0, True
+    load_before = os.getloadavg()
+    reference = next(p for p in programs if p[0] == STARTUP_REFERENCE)
+    ratios, startup_times = paired_startups(programs[-1], reference, prefixes, args.pairs, args.settle)
 
     results = {name: [] for name, *_ in programs}
     for repetition in range(args.repetitions):
@@ -255,6 +315,24 @@ def main():
         for name, program, window_class, control_id in programs:
             print(f"request trace: {name}", file=sys.stderr, flush=True)
             requests[name] = traced_run(name, program, window_class, control_id, prefixes[name], args)
+
+    load_after = os.getloadavg()
+    paired = statistics.median(ratios)
+
+    print(f"\nMachine: {os.cpu_count()} cores; load average (1, 5, 15 min) {load_before[0]:.2f} {load_before[1]:.2f} "
+          f"{load_before[2]:.2f} at the start, {load_after[0]:.2f} {load_after[1]:.2f} {load_after[2]:.2f} at the end")
+
+    print(f"\nStart-up launched alone, {args.pairs} pairs in alternation, each launch once its wineserver had "
+          f"settled\n")
+    print(table(["", "median", "lowest", "highest"], [
+        [f"Worldial / {STARTUP_REFERENCE} (paired ratio)", f"{paired:.2f}x", f"{min(ratios):.2f}x",
+         f"{max(ratios):.2f}x"],
+        ["Worldial (ms)"] + [f"{f(startup_times[WORLDIAL]):.0f}" for f in (statistics.median, min, max)],
+        [f"{STARTUP_REFERENCE} (ms)"] + [f"{f(startup_times[STARTUP_REFERENCE]):.0f}"
+                                         for f in (statistics.median, min, max)],
+    ]))
+    if args.startup_only:
+        return
 
     measures = ["app CPU", "wineserver CPU", "app+wineserver CPU", "Xvfb CPU", "PSS", "start-up"]
     medians = {name: {m: statistics.median(run[m] for run in results[name]) for m in measures} for name in results}
@@ -282,7 +360,10 @@ def main():
     print("\nTargets\n")
     rows = []
     for measure, reference, highest in TARGETS:
-        r = ratio(measure, medians[WORLDIAL][measure], medians[reference][measure])
+        if measure == "start-up, paired":
+            r = paired
+        else:
+            r = ratio(measure, medians[WORLDIAL][measure], medians[reference][measure])
         verdict = "n/a" if r is None else ("met" if r <= highest else "missed")
         rows.append([f"{measure} vs {reference}", f"<= {highest:.2f}x", "n/a" if r is None else f"{r:.2f}x", verdict])
     size_kb = args.worldial.stat().st_size / 1024.0

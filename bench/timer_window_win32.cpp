@@ -3,5 +3,5 @@
 #include "reference_window_win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return worldial::bench::RunReferenceWindow({L"WorldialBenchTimerWindow", nullptr, true, nullptr});
+  return worldial::bench::RunReferenceWindow({L"WorldialBenchTimerWindow", nullptr, true, nullptr, nullptr});
 }

@@ -20,13 +20,15 @@ function(worldial_set_options target)
 endfunction()
 
 # A Windows program with the static runtime, placed in the deliverable folder (or in the folder given
-# as a second argument). MSVC links it there directly (its symbols, if any, go to a separate .pdb).
-# MinGW links it with its symbol table into symbols/ of the build, for debugging, and places a
-# stripped copy there.
+# as SHIP_DIR). MSVC links it there directly (its symbols, if any, go to a separate .pdb). MinGW links
+# it with its symbol table into symbols/ of the build, for debugging, and places a stripped copy there.
+# With OWN_ENTRY <function>, the program links no C or C++ runtime at all, only the system DLLs it
+# names itself, and starts at that function (which must end the process itself).
 function(worldial_windows_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHIP_DIR;OWN_ENTRY" "")
   set(ship_dir "${WORLDIAL_DIST_DIR}")
-  if(ARGC GREATER 1)
-    set(ship_dir "${ARGV1}")
+  if(arg_SHIP_DIR)
+    set(ship_dir "${arg_SHIP_DIR}")
   endif()
   if(MSVC)
     set(linked_dir "${ship_dir}")
@@ -39,12 +41,29 @@ function(worldial_windows_program target)
     RUNTIME_OUTPUT_DIRECTORY_DEBUG "${linked_dir}"
     RUNTIME_OUTPUT_DIRECTORY_RELEASE "${linked_dir}")
   if(MSVC)
+    # The DLLs the program links at load time, and theirs in turn, come from the system folder only
+    # (Windows 10 1607 and later; the GNU linker has no such setting).
+    target_link_options(${target} PRIVATE /DEPENDENTLOADFLAG:0x800)
+  endif()
+  if(MSVC AND arg_OWN_ENTRY)
+    # No security cookie: it lives in the runtime. (The folder of such a program also leaves out
+    # the runtime checks and exception handling of CMake's default flags, as launcher/ does.)
+    target_compile_options(${target} PRIVATE /GS-)
+    target_link_options(${target} PRIVATE /ENTRY:${arg_OWN_ENTRY} /NODEFAULTLIB)
+  elseif(MSVC)
     target_link_options(${target} PRIVATE /ENTRY:wWinMainCRTStartup)
   else()
+    if(arg_OWN_ENTRY)
+      # Nothing that would call into a runtime: no exception tables, no library loops for copies.
+      target_compile_options(${target} PRIVATE -fno-exceptions -fno-asynchronous-unwind-tables
+        -fno-tree-loop-distribute-patterns)
+      target_link_options(${target} PRIVATE -nostdlib -nostartfiles -Wl,-e,${arg_OWN_ENTRY})
+    else()
+      target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++)
+    endif()
     # Sections lie in the file on page boundaries, as in memory, so the loader can map them rather
     # than copy them; it costs some 25 KB a program.
-    target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++
-      -Wl,--file-alignment,0x1000)
+    target_link_options(${target} PRIVATE -Wl,--file-alignment,0x1000)
     set(shipped "${ship_dir}/${target}.exe")
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${ship_dir}"

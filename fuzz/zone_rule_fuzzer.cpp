@@ -1,9 +1,10 @@
-// Feeds the zone rule evaluation and the zone-name helpers with rules and names as arbitrary as the
-// registry's time-zone table can hold them.
+// Feeds the zone rule evaluation, the zone's changes and the zone-name helpers with rules and names
+// as arbitrary as the registry's time-zone table can hold them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "zones/zone_changes.h"
 #include "zones/zone_names.h"
 
 namespace {
@@ -55,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ZoneLocalTime(zone, at) != AddMinutes(at.time, offset)) std::abort();
   const PaneOffset between = OffsetBetween(zone, from, at);
   if (between.minute < 0 || between.minute > 59) std::abort();
+  // The next change lies after the instant and changes the offset; a shown time reads back to an
+  // instant whatever the rules.
+  if (const auto next = NextChange(zone, at)) {
+    if (next->at <= at || next->offsetBefore == next->offsetAfter) std::abort();
+  }
+  InstantAtWallClock(zone, ZoneLocalTime(zone, at));
 
   std::wstring name;
   while (name.size() < 64) {

@@ -7,6 +7,10 @@
 ;   FILES_NSH   a generated script of File lines (FILES_NSH) and Delete lines (UNFILES_NSH) that
 ;   UNFILES_NSH name exactly the files of dist/, so the uninstaller removes what was installed
 ;   ICON        the program's icon
+;   SIDEBAR     the picture of the welcome and finish pages (164 x 314, scripts/make-icons.py)
+;   WEB_SITE    the maker's web site, its message boards and the update page, as the program
+;   HELP_LINK   itself names them (src/common/maker_addresses.h)
+;   UPDATE_INFO
 ;   OUTFILE     the installer to write
 ;
 ; Switches besides NSIS's own /S and /D=folder:
@@ -28,6 +32,8 @@ SetCompressor /SOLID lzma
 
 !define PRODUCT "Worldial"
 !define PUBLISHER "Norvane Software"
+; As the program describes itself (its version resource).
+!define DESCRIPTION "${PRODUCT} world clock"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define SETTINGS_KEY "Software\${PRODUCT}"
@@ -52,6 +58,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDEBAR}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDEBAR}"
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION} for you alone: it needs no administrator rights.$\r$\n$\r$\nIf ${PRODUCT} is running, close it first.$\r$\n$\r$\nClick Next to continue."
 !define MUI_COMPONENTSPAGE_NODESC
@@ -61,14 +69,34 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the help page"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
-!insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_COMPONENTS
-!insertmacro MUI_PAGE_DIRECTORY
-!insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
+; Each page shows the plain caption: the Modern UI gives its pages a subcaption of one space, which
+; would end the caption with it. An installation's pages move on to the finish page by themselves,
+; so the caption shown when the files are done never stays.
+!macro Page kind
+  !define MUI_PAGE_CUSTOMFUNCTION_SHOW PlainCaption
+  !insertmacro MUI_PAGE_${kind}
+!macroend
+!macro UninstallerPage kind
+  !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.PlainCaption
+  !insertmacro MUI_UNPAGE_${kind}
+!macroend
+!insertmacro Page WELCOME
+!insertmacro Page COMPONENTS
+!insertmacro Page DIRECTORY
+!insertmacro Page INSTFILES
+!insertmacro Page FINISH
+!insertmacro UninstallerPage CONFIRM
+!insertmacro UninstallerPage INSTFILES
+!define MUI_FINISHPAGE_TEXT "${PRODUCT} has been removed from your computer.$\r$\n$\r$\nClick Finish to close this wizard."
+!insertmacro UninstallerPage FINISH
 !insertmacro MUI_LANGUAGE "English"
+
+Function PlainCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+Function un.PlainCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
+FunctionEnd
 
 Var RemoveSettings
 
@@ -95,7 +123,7 @@ Section "${PRODUCT}" SecProgram
   !include "${FILES_NSH}"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Kicklet.exe" "" "$INSTDIR\Worldial.exe" 0
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Kicklet.exe" "" "$INSTDIR\Worldial.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
 
   ; The .wds file type, for this user only: opening a settings file asks whether to import it.
   WriteRegStr HKCU "${CLASSES}\.wds" "" "${PROG_ID}"
@@ -107,6 +135,9 @@ Section "${PRODUCT}" SecProgram
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${WEB_SITE}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "${HELP_LINK}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLUpdateInfo" "${UPDATE_INFO}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$\"$INSTDIR\Worldial.exe$\",0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" "$\"$INSTDIR\Uninstall.exe$\""
@@ -120,7 +151,7 @@ Section "${PRODUCT}" SecProgram
 SectionEnd
 
 Section /o "Desktop shortcut" SecDesktop
-  CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\Kicklet.exe" "" "$INSTDIR\Worldial.exe" 0
+  CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\Kicklet.exe" "" "$INSTDIR\Worldial.exe" 0 SW_SHOWNORMAL "" "${DESCRIPTION}"
 SectionEnd
 
 Function .onInit
@@ -163,8 +194,20 @@ Section "Uninstall"
   ${EndIf}
   DeleteRegKey /ifempty HKCU "${CLASSES}\.wds"
 
-  ; Starting with Windows, as Options sets it up.
-  DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
+  ; Starting with Windows, as Options sets it up: "<folder>\worldial.exe" /registrystart. Only when
+  ; it starts this installation's program; another copy (a portable one) keeps its start.
+  ReadRegStr $0 HKCU "${RUN_KEY}" "${PRODUCT}"
+  StrCpy $1 "$\"$INSTDIR\Worldial.exe$\""
+  StrLen $2 $1
+  StrCpy $3 $0 $2
+  StrCpy $4 $0 1 $2
+  ; StrCmp, and with it ==, ignores case, as Windows does in paths.
+  ${If} $3 == $1
+    ${If} $4 == ""
+    ${OrIf} $4 == " "
+      DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
+    ${EndIf}
+  ${EndIf}
 
   ${If} $RemoveSettings == 0
     MessageBox MB_YESNO|MB_ICONQUESTION "Keep your ${PRODUCT} settings (time panes and options) for a later installation?" /SD IDYES IDYES +2

@@ -17,6 +17,8 @@ RESOURCES = Path(__file__).resolve().parent.parent / "src" / "resources"
 # 100 % to 300 % scaling; the largest is stored as PNG, as Windows expects from 256 x 256.
 ICON_SIZES = (16, 20, 24, 32, 48, 256)
 PNG_FROM_SIZE = 256
+KICKLET_ICON_SIZES = (16, 20, 24, 32, 48)
+KICKLET_PNG_FROM_SIZE = 20
 
 
 def subsamples(size):
@@ -181,11 +183,17 @@ def draw_clock(canvas, cx, cy, r, rim, hour, minute, tick_length):
 def program_icon(size):
     """The program icon: a globe with the hands of a clock on it, ten past ten."""
     c = Canvas(size, size, subsamples(size))
-    s = size / 32.0
     # Centre on a pixel's middle, so that the equator and the central meridian stay sharp.
-    cx = cy = (size - 1) / 2.0
+    centre = (size - 1) / 2.0
+    draw_program_picture(c, centre, centre, size, small=size <= 16)
+    return c
+
+
+def draw_program_picture(c, cx, cy, size, small=False, box=None):
+    """The program icon's picture, `size` pixels across, centred on (cx, cy)."""
+    s = size / 32.0
     r = size / 2.0 - 0.5
-    if size > 16:
+    if not small:
         # The lines keep their weight and the parallels their place as the picture grows.
         draw_globe(c, cx, cy, r, rim=max(1.3, s), grid_width=max(1.0, 0.5 * s), meridians=(0.45, 0.82),
                    parallels=(-7.0 * s / r, 7.0 * s / r))
@@ -196,10 +204,9 @@ def program_icon(size):
     # At 16 x 16 the hands keep a width of almost two pixels, or they fade into the globe.
     hour_width, minute_width = max(2.8 * s, 1.9), max(2.2 * s, 1.6)
     for paint, off in ((shadow, 0.7 * s), (white, 0.0)):
-        c.fill(hand(cx + off, cy + off, 300, 6.6 * s, hour_width), paint)
-        c.fill(hand(cx + off, cy + off, 60, 10.4 * s, minute_width), paint)
-    c.fill(disc(cx, cy, 1.9 * s), rgb("#c62828"))
-    return c
+        c.fill(hand(cx + off, cy + off, 300, 6.6 * s, hour_width), paint, box)
+        c.fill(hand(cx + off, cy + off, 60, 10.4 * s, minute_width), paint, box)
+    c.fill(disc(cx, cy, 1.9 * s), rgb("#c62828"), box)
 
 
 def tray_icon(size):
@@ -224,6 +231,24 @@ def about_banner():
     draw_globe(c, w / 2.0, 30.5, 21.0, rim=1.4, grid_width=1.0)
     for cy, hour, minute in ((76.5, 3, 0), (110.5, 7, 30), (144.5, 11, 45)):
         draw_clock(c, w / 2.0, cy, 14.0, rim=1.6, hour=hour, minute=minute, tick_length=2.6)
+    return c
+
+
+def installer_sidebar():
+    """The installer's welcome and finish pages' picture: the About banner's night sky and clocks
+    around the program's globe, in the 164 x 314 pixels those pages give it at 100 % scaling."""
+    w, h = 164, 314
+    top, bottom = rgb("#0a1a3f"), rgb("#2e6db4")
+    c = Canvas(w, h, 4)
+    c.fill(lambda x, y: True, lambda x, y: mix(top, bottom, y / h))  # opaque: a bitmap has no alpha
+    star = rgb("#ffffff", 0.85)
+    for sx, sy, sr in ((14, 12, 0.9), (140, 20, 1.0), (80, 8, 0.7), (30, 150, 0.7), (150, 140, 0.8),
+                       (10, 70, 0.6), (120, 296, 0.7), (22, 280, 0.8), (154, 230, 0.6)):
+        c.fill(disc(sx, sy, sr), star, (sx - 2, sy - 2, sx + 2, sy + 2))
+    size = 120
+    draw_program_picture(c, w / 2.0, 90.0, size, box=(w / 2.0 - size / 2 - 2, 28, w / 2.0 + size / 2 + 2, 152))
+    for cx, cy, hour, minute in ((38.0, 200.0, 3, 0), (82.0, 236.0, 7, 30), (126.0, 200.0, 11, 45)):
+        draw_clock(c, cx, cy, 19.0, rim=1.8, hour=hour, minute=minute, tick_length=3.0)
     return c
 
 
@@ -263,8 +288,8 @@ def png(canvas):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
 
 
-def write_ico(path, canvases):
-    images = [png(c) if c.width >= PNG_FROM_SIZE else dib_32(c) for c in canvases]
+def write_ico(path, canvases, png_from=PNG_FROM_SIZE):
+    images = [png(c) if c.width >= png_from else dib_32(c) for c in canvases]
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
     for c, data in zip(canvases, images):
@@ -295,6 +320,10 @@ def main():
     write_ico(RESOURCES / "worldial.ico", [program_icon(size) for size in ICON_SIZES])
     write_ico(RESOURCES / "tray_clock.ico", [tray_icon(size) for size in ICON_SIZES])
     write_bmp24(RESOURCES / "about_banner.bmp", about_banner())
+    # The launcher is kept tiny: its icon stops at 48 x 48 (shortcuts take Worldial.exe's), with the
+    # images above 16 x 16 compressed as PNG, which Windows reads in icons since Vista.
+    write_ico(RESOURCES / "kicklet.ico", [program_icon(size) for size in KICKLET_ICON_SIZES], KICKLET_PNG_FROM_SIZE)
+    write_bmp24(RESOURCES / "installer_sidebar.bmp", installer_sidebar())
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # Windows build
   wine wine64 fonts-wine                        # running the Windows programs
   xvfb x11-utils imagemagick                    # a display for them, and screenshots
+  faketime                                      # end-to-end tests with the clock moved
   nsis                                          # the installer
   python3                                       # the benchmark under Wine (bench/run-real.sh)
 )

@@ -54,6 +54,10 @@ REG
       wineserver -k </dev/null >/dev/null 2>&1 || true
       wineserver -w </dev/null >/dev/null 2>&1 || true
     fi
+    # Wine compares the prefix with its own files at every start and updates it when they look
+    # newer; under faketime (the daylight-saving tests) the comparison misfires and an update starts
+    # in the middle of a test. A test prefix is made again when its set-up changes, never updated.
+    echo disable >"$WINEPREFIX/.update-timestamp"
     if [ "$action" = up ]; then
       # Start Wine's services and the virtual desktop now, detached: started on demand by a test
       # program they would inherit the test runner's output pipe and keep it open after the test.

@@ -6,6 +6,7 @@
 
 #include "common/app_identity.h"
 #include "common/number_conversion.h"
+#include "common/text_limit.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_transfer.h"
@@ -15,6 +16,11 @@ namespace worldial {
 namespace {
 
 const std::wstring kUnsavedTitle = std::wstring(kAppTitle) + L" - Settings Will Be Saved On Exit";
+
+// The title a zone gives a pane: its city part, cut as the pane cuts any title.
+std::wstring TitleFromZone(const TimeZoneRule& zone) {
+  return std::wstring(CutToLimit(CityPart(zone.displayName), DisplayControl::kTitleLimit));
+}
 
 // Two rows: even panes on top, odd ones below, two panes to a column.
 PanePlace GridPlace(int index) {
@@ -308,8 +314,19 @@ void Form1::TopmostClick() {
 
 void Form1::FollowZone(int index, const TimeZoneRule& zone) {
   DisplayControl& pane = Pane(index);
-  if (pane.ZoneTitleProp() == defaults::ZoneTitle(index)) pane.SetZoneTitleProp(CityPart(zone.displayName));
+  if (TitleIsTheProgramsOwn(index)) pane.SetZoneTitleProp(TitleFromZone(zone));
   pane.SetTimeZoneProp(zone.keyName);
+}
+
+bool Form1::TitleIsTheProgramsOwn(int index) const {
+  // Nothing records who wrote a title, so it is told by its text, which also holds after a restart
+  // or an import: a pane's default title, or the title a zone of the system gives a pane. A zone's
+  // title outlives "Fixed Offset", which keeps the offset that the title names.
+  const std::wstring& title = panes_.at(static_cast<std::size_t>(index))->ZoneTitleProp();
+  if (title == defaults::ZoneTitle(index)) return true;
+  const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
+  return std::any_of(zones.begin(), zones.end(),
+                     [&](const TimeZoneRule& zone) { return TitleFromZone(zone) == title; });
 }
 
 void Form1::FixOffset(int index) { Pane(index).SetTimeZoneProp(defaults::kTimeZone); }

@@ -79,8 +79,9 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void ShowCheckClick();
   void TopmostClick();
 
-  // A pane's menu: follow the zone (a pane still titled "Zone " + its number takes the zone's city
-  // part as its title), or go back to a fixed offset, keeping the offset last shown.
+  // A pane's menu: follow the zone, or go back to a fixed offset, keeping the offset last shown and
+  // the title. A title the program gave the pane (its default, or the city part of a zone) becomes
+  // the new zone's city part; a title the user typed stays.
   void FollowZone(int index, const TimeZoneRule& zone);
   void FixOffset(int index);
   // The system's zone, clock or settings changed: following panes look their rules up again, and
@@ -111,6 +112,7 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void LayOutPaneCount(int16_t newCount);
   void RemoveLastPane();
   void FitWindowToGrid(int paneCount);
+  bool TitleIsTheProgramsOwn(int index) const;
   void HideToTray();
   void RestoreFromTray();
 

@@ -1,7 +1,5 @@
 #include "mainwindow/local_time_frame_win32.h"
 
-#include <uxtheme.h>
-
 #include <vector>
 
 #include "mainwindow/grid_geometry.h"
@@ -30,10 +28,6 @@ void LocalTimeFrame::Create(HWND parent, TwipsLayout& layout) {
   const std::vector<HWND> created = layout.Add(parent, controls);
   label_ = created[0];
   frame_ = created[1];
-  // A themed frame draws its caption in the theme's colour whatever the scheme's face; drawn plain,
-  // it takes the colours the window gives its texts and stays readable on a dark face. (A name
-  // that matches no theme turns the theme off; an empty one is refused on some systems.)
-  SetWindowTheme(frame_, L" ", L" ");
 }
 
 void LocalTimeFrame::SetText(const std::wstring& text) { WriteIfDifferent(label_, text); }

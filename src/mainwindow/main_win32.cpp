@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "wingui/lazy_library_win32.h"
 #include "wingui/local_clock_win32.h"
 #include "wingui/user_prompts_win32.h"
 #include "wingui/window_boundary_win32.h"
@@ -18,6 +19,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace worldial;
+  // Before anything loads a DLL: none may come from the program's folder (a Downloads folder).
+  LoadDllsFromSystemFolderOnly();
   const std::wstring argumentText = ArgumentText(GetCommandLineW());
   // Two clocks would each save their panes at the end, the later one over the other's edits.
   const SingleInstance instance(argumentText);

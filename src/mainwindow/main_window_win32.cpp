@@ -87,6 +87,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
+    case WM_ACTIVATE:
+      focus_.OnActivate(Handle(), wParam);
+      break;
+    case WM_SETFOCUS:
+      if (!loading_) focus_.OnSetFocus(Handle());
+      return 0;
     case WM_TIMECHANGE:
     case WM_SETTINGCHANGE:
       // The user may have moved the system to another zone: following panes look again at the next tick.
@@ -125,7 +131,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::Load(const std::wstring& argumentText) {
+  loading_ = true;
   form_.Load(argumentText);
+  loading_ = false;
+  if (GetFocus() == Handle()) focus_.OnSetFocus(Handle());
   // Later starts that came during start-up wait for their turn after the copy's own command line.
   laterStarts_.StartUpEnded();
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);

@@ -18,6 +18,7 @@
 #include "planner/pane_planning.h"
 #include "winservices/isubclass_win32.h"
 #include "wingui/control_table_win32.h"
+#include "wingui/focus_keeper_win32.h"
 #include "wingui/unique_handle_win32.h"
 #include "wingui/window_base_win32.h"
 
@@ -110,6 +111,10 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   TrayIcon tray_;
   LocalTimeFrame localTime_;
   PaneGridPlacer panes_;
+  FocusKeeper focus_;
+  // Start-up runs: the window shows before its panes are filled, and a box that had the focus
+  // meanwhile would show the end of its text. The focus goes to a control once start-up is done.
+  bool loading_ = false;
   bool busy_ = false;
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   LaterStartQueue laterStarts_;

@@ -20,6 +20,19 @@ constexpr uint16_t kBackspace = 8;
 // Marks a text written; true the first time.
 bool FirstWrite(bool& written) { return !std::exchange(written, true); }
 
+// Raises a flag for as long as it lives.
+class FlagRaised {
+ public:
+  explicit FlagRaised(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+  FlagRaised(const FlagRaised&) = delete;
+  FlagRaised& operator=(const FlagRaised&) = delete;
+  ~FlagRaised() { flag_ = was_; }
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
 bool IsDigitKey(uint16_t key) { return key >= L'0' && key <= L'9'; }
 
 // The minute box has no way to reset a text that is not a number, so such a text is a failure.
@@ -120,6 +133,9 @@ std::optional<LocalDateTime> DisplayControl::FollowZone() {
   // Zones more than a day apart (UTC+14 seen from UTC-12) lie beyond what the hour box holds: it
   // shows the nearest hour it can, while the label shows the zone's true time.
   const auto hour = static_cast<int16_t>(std::clamp<int>(reading->offset.hour, kHourMin, kHourMax));
+  // The zone's offset is no edit of the user's: it changes the settings to save no more than the
+  // clock does (the next daylight-saving change would write it again anyway).
+  const FlagRaised zoneWriting(zoneWriting_);
   WriteHourText(std::to_wstring(hour));
   WriteMinuteText(std::to_wstring(reading->offset.minute));
   return reading->localTime;
@@ -184,7 +200,7 @@ void DisplayControl::WriteMinuteText(const std::wstring& text) {
 
 void DisplayControl::HrTextChange(bool firstWrite) {
   auto procedure = FailureBoundary::ReportingTo(errors_, kModuleName, L"HrText_Change");
-  procedure.Run([this] { host_.AutoSaveMsgOn(); });
+  procedure.Run([this] { MarkEdited(); });
   procedure.Run([this, firstWrite] {
     if (hourText_.empty()) {
       // A new pane's starting -12 was never shown, so its first empty text is 0 left as written.
@@ -207,7 +223,7 @@ void DisplayControl::HrTextChange(bool firstWrite) {
 
 void DisplayControl::MinTextChange() {
   auto procedure = FailureBoundary::ReportingTo(errors_, kModuleName, L"MinText_Change");
-  procedure.Run([this] { host_.AutoSaveMsgOn(); });
+  procedure.Run([this] { MarkEdited(); });
   procedure.Run([this] {
     if (minuteText_.empty()) return SetMinuteValue(0);
     const int16_t minute = MinuteNumberOrRaise(minuteText_);
@@ -215,6 +231,10 @@ void DisplayControl::MinTextChange() {
     SetMinuteValue(0);
     WriteMinuteText(L"0");
   });
+}
+
+void DisplayControl::MarkEdited() {
+  if (!zoneWriting_) host_.AutoSaveMsgOn();
 }
 
 void DisplayControl::SetHourValue(int16_t value) {

@@ -119,6 +119,8 @@ class DisplayControl {
   void WriteHourText(const std::wstring& text);
   void WriteMinuteText(const std::wstring& text);
   void HrTextChange(bool firstWrite);
+  // What an offset's change rule tells the owner: the settings changed, unless the zone wrote it.
+  void MarkEdited();
   void MinTextChange();
   // The spinner change: setting the value it already has is not a change.
   void SetHourValue(int16_t value);
@@ -142,6 +144,7 @@ class DisplayControl {
   std::wstring timeZone_;
   bool timeZoneWritten_ = false;
   bool following_ = false;
+  bool zoneWriting_ = false;  // the followed zone is writing the offsets
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;
   std::wstring timeLabel_;

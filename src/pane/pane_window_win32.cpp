@@ -196,16 +196,19 @@ void PaneWindow::ShowMarks() {
   SetWindowTextW(marksLine_, shownMarks_.c_str());
 }
 
-// A screen reader names the group it enters by its frame: the pane's title and its marks.
+// A screen reader names the group it enters by its frame: the pane's title and its marks. A frame
+// is left to its own (empty) name until the first mark comes.
 void PaneWindow::NameFrame() {
-  std::wstring name;
+  std::wstring name = namedTitle_;
+  bool marked = false;
   for (const Mark& mark : marks_) {
-    if (!mark.spoken.empty()) name += L", " + mark.spoken;
+    if (mark.spoken.empty()) continue;
+    name += L", " + mark.spoken;
+    marked = true;
   }
-  if (!name.empty()) name = namedTitle_ + name;
-  if (name == namedFrame_ || !Handle()) return;
+  if ((!namedFrame_ && !marked) || name == namedFrame_ || !Handle()) return;
   namedFrame_ = name;
-  SetAccessibleName(Control(pane_ids::kFrame), namedFrame_);
+  SetAccessibleName(Control(pane_ids::kFrame), name);
 }
 
 void PaneWindow::ShowChangeNotice(const std::wstring& notice) {

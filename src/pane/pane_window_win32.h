@@ -86,7 +86,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   std::array<Mark, 2> marks_;
   HWND marksLine_ = nullptr;  // none until the first mark
   std::wstring shownMarks_;
-  std::wstring namedFrame_;  // the frame's accessible name; "" while it has none of its own
+  std::optional<std::wstring> namedFrame_;  // the frame's accessible name, once it has one of its own
   // The time label's tool tip, made with the first notice; a pop-up that the pane must destroy.
   UniqueWindow changeTip_;
   std::wstring shownNotice_;

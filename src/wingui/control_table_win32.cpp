@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "wingui/dpi_win32.h"
+#include "wingui/visual_theme_win32.h"
 #include "common/layout_fit.h"
 #include "wingui/device_context_win32.h"
 
@@ -27,6 +28,10 @@ std::wstring LabelText(const ControlSpec& entry) {
     shown += text[i];
   }
   return shown;
+}
+
+bool IsFrame(const ControlSpec& entry) {
+  return _wcsicmp(entry.className, WC_BUTTONW) == 0 && (entry.style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 }  // namespace
@@ -91,6 +96,9 @@ std::vector<HWND> TwipsLayout::Add(HWND parent, std::span<const ControlSpec> tab
     if (made.right - made.left != place.Width() || made.bottom - made.top != place.Height()) {
       PlaceInTwips(control, entry.rect, dpi_);
     }
+    // A themed frame draws its caption in the theme's colour whatever the scheme's face (black on a
+    // black face); drawn plain, it takes the colours its window gives its texts.
+    if (IsFrame(entry)) DrawWithoutTheme(control);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(entry.font)), FALSE);
     places_.push_back({control, entry.rect, entry.font, LabelText(entry)});
     controls.push_back(control);

@@ -48,7 +48,9 @@ class TwipsLayout {
 
   // Creates the table's controls on `parent` in table order, which is also their tab and z-order,
   // where they belong and with their fonts, and returns them in table order. The controls with a
-  // tool tip share one tool tip window, owned by `parent` and destroyed with it.
+  // tool tip share one tool tip window, owned by `parent` and destroyed with it. Frames (group
+  // boxes) are drawn without the visual theme, so that their captions take the colours `parent`
+  // gives its texts, as every other text on the face does.
   std::vector<HWND> Add(HWND parent, std::span<const ControlSpec> table);
   // Lays every control out again at `dpi`, with fonts made for it.
   void Rescale(HWND parent, int dpi);

@@ -1,5 +1,7 @@
 // A system DLL mapped on first use rather than at start-up. Under Wine, a DLL linked at load time
-// costs its whole import chain in memory and start-up even when the program never calls it.
+// costs its whole import chain in memory and start-up even when the program never calls it. And a
+// DLL that is not one of the system's known DLLs, linked at load time, is looked for first in the
+// program's own folder, where anyone who can put a file beside the program could plant one.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +12,7 @@ namespace worldial {
 
 class LazyLibrary {
  public:
-  // `name` is a known DLL of the system folder (comdlg32, shell32); the program's own folder is
+  // `name` is a DLL of the system folder (comdlg32, shell32, uxtheme); the program's own folder is
   // never searched.
   explicit LazyLibrary(const wchar_t* name) : name_(name) {}
 
@@ -25,13 +27,7 @@ class LazyLibrary {
   }
 
  private:
-  HMODULE Load() const {
-    HMODULE module = LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    // Windows 7 without its 2011 loader update knows no search flags. The DLLs loaded this way
-    // are known DLLs, which come from the system folder whatever the search order.
-    if (!module && GetLastError() == ERROR_INVALID_PARAMETER) module = LoadLibraryW(name_);
-    return module;
-  }
+  HMODULE Load() const;
 
   const wchar_t* name_;
   UniqueModule module_;
@@ -39,5 +35,9 @@ class LazyLibrary {
 
 // shell32, which maps several more DLLs under Wine, for the tray icon and for opening pages.
 LazyLibrary& ShellLibrary();
+
+// From here on, DLLs the program loads come from the system folder only, whatever loads them (the
+// system's own DLLs included). Called first thing, before anything can load a DLL.
+void LoadDllsFromSystemFolderOnly();
 
 }  // namespace worldial

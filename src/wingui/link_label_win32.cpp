@@ -46,7 +46,7 @@ bool LinkLabels::OnDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARA
       if (link->label != reinterpret_cast<HWND>(lParam)) continue;
       HDC dc = reinterpret_cast<HDC>(wParam);
       result = reinterpret_cast<INT_PTR>(UseFaceColours(dc));
-      SetTextColor(dc, link->hot ? kLinkHotColour : kLinkColour);
+      SetTextColor(dc, LinkTextColour(link->hot));
       return true;
     }
   } else if (message == WM_MOUSEMOVE) {

@@ -1,6 +1,6 @@
-// Link labels: static texts shown as links (blue, underlined, hand pointer)
-// that turn red under the pointer and run an action when clicked. The error dialog and the About
-// box use them.
+// Link labels: static texts shown as links (blue, underlined, hand pointer; on a face where blue
+// does not read, a colour that does) that turn red under the pointer and run an action when clicked. The error dialog
+// and the About box use them.
 #pragma once
 
 #include <windows.h>
@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "wingui/system_colours_win32.h"
+
 namespace worldial {
 
-inline constexpr COLORREF kLinkColour = RGB(0, 0, 255);
-inline constexpr COLORREF kLinkHotColour = RGB(255, 0, 0);
+// On a light face.
+inline constexpr COLORREF kLinkColour = ToColorRef(kLinkBlue);
+inline constexpr COLORREF kLinkHotColour = ToColorRef(kLinkHotRed);
 
 // The links of one dialog. The dialog hands its messages to OnDialogMessage, which colours the
 // links and turns them blue again when the pointer crosses the dialog's bare background; each

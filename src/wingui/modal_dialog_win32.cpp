@@ -2,6 +2,7 @@
 
 #include "wingui/dpi_win32.h"
 #include "common/layout_fit.h"
+#include "wingui/system_colours_win32.h"
 
 namespace worldial {
 namespace {
@@ -120,7 +121,11 @@ LRESULT ModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   bool handled = false;
   const INT_PTR result = OnMessage(message, wParam, lParam, handled);
-  return handled ? result : DefaultHandling(message, wParam, lParam);
+  if (handled) return result;
+  // Labels, frame captions and read-only boxes show on the face: its own text colour reads there,
+  // where the window text colour the system would give them need not.
+  if (message == WM_CTLCOLORSTATIC) return reinterpret_cast<INT_PTR>(UseFaceColours(reinterpret_cast<HDC>(wParam)));
+  return DefaultHandling(message, wParam, lParam);
 }
 
 }  // namespace worldial

@@ -32,4 +32,9 @@ COLORREF BlackTextOnFace() {
   return RGB(0, 0, 0);
 }
 
+COLORREF LinkTextColour(bool hot) {
+  const Rgb face = ToRgb(GetSysColor(COLOR_BTNFACE));
+  return ToColorRef(hot ? HotLinkColourOn(face) : LinkColourOn(face, ToRgb(GetSysColor(COLOR_HOTLIGHT))));
+}
+
 }  // namespace worldial

@@ -36,7 +36,7 @@ bool SameKeyName(const std::wstring& a, const std::wstring& b) {
 class FrmTimeZone final : public ModalDialog {
  public:
   FrmTimeZone(const std::vector<TimeZoneRule>& zones, const std::wstring& currentKeyName)
-      : ModalDialog(L"frmTimeZone"), zones_(zones) {
+      : ModalDialog(L"frmTimeZone"), zones_(InListOrder(zones)) {
     const auto current = std::find_if(zones_.begin(), zones_.end(), [&](const TimeZoneRule& zone) {
       return SameKeyName(zone.keyName, currentKeyName);
     });
@@ -64,7 +64,10 @@ class FrmTimeZone final : public ModalDialog {
         if (notifyCode == EN_CHANGE) Guard(L"Search_Change", [&] { ShowMatches(); });
         return true;
       case kList:
-        if (notifyCode == LBN_SELCHANGE) selected_ = SelectedZone();
+        if (notifyCode == LBN_SELCHANGE) {
+          selected_ = SelectedZone();
+          EnableWindow(Item(kOk), selected_.has_value());
+        }
         if (notifyCode == LBN_DBLCLK) Choose();
         return true;
       case kOk:
@@ -79,13 +82,15 @@ class FrmTimeZone final : public ModalDialog {
   }
 
   // Fills the list with the zones the search text matches, keeping the selected zone when it is
-  // among them and otherwise selecting the first, so that Enter always has a zone to choose.
+  // among them. Otherwise a search selects its first match, so that Enter chooses what the user
+  // looked for; the whole list selects nothing until the user picks a zone, and OK waits for it.
   void ShowMatches() {
     HWND list = Item(kList);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    int selectedRow = 0;
-    for (const size_t zone : FilterZones(zones_, WindowText(Item(kSearch)))) {
+    const std::wstring search = WindowText(Item(kSearch));
+    int selectedRow = search.empty() ? -1 : 0;
+    for (const size_t zone : FilterZones(zones_, search)) {
       const auto row = static_cast<int>(
           SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(zones_[zone].displayName.c_str())));
       SendMessageW(list, LB_SETITEMDATA, row, static_cast<LPARAM>(zone));
@@ -95,6 +100,7 @@ class FrmTimeZone final : public ModalDialog {
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     if (const auto shown = SelectedZone()) selected_ = shown;
+    EnableWindow(Item(kOk), SelectedZone().has_value());
   }
 
   std::optional<std::ptrdiff_t> SelectedZone() const {
@@ -133,7 +139,7 @@ class FrmTimeZone final : public ModalDialog {
     SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 2 * GetSystemMetrics(SM_CXEDGE)), 0);
   }
 
-  const std::vector<TimeZoneRule>& zones_;
+  const std::vector<TimeZoneRule> zones_;
   std::optional<std::ptrdiff_t> selected_;
   std::optional<TimeZoneRule> chosen_;
 };

@@ -21,8 +21,9 @@ inline constexpr int kOk = IDOK;          // the default button: Enter in the se
 inline constexpr int kCancel = IDCANCEL;  // also Escape and the close box
 }  // namespace time_zone_ids
 
-// Shows the dialog modally over `owner` with `zones` in their order, the zone of `currentKeyName`
-// selected; the chosen zone, or nothing when the user cancelled.
+// Shows the dialog modally over `owner` with `zones` in the order the system lists them and the zone
+// of `currentKeyName` selected; with no such zone nothing is selected and OK waits for a choice.
+// The chosen zone, or nothing when the user cancelled.
 std::optional<TimeZoneRule> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
                                                const std::wstring& currentKeyName);
 

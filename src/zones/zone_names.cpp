@@ -26,6 +26,22 @@ wchar_t Folded(wchar_t c) {
   return c;
 }
 
+// The zone's standard offset from UTC as its name shows it ("(UTC+05:30) ..." is 330 minutes east,
+// "(UTC) ..." none), else as its bias gives it. The list is read by the names, and a system's name
+// may still show an offset that the zone's rules have since left.
+int ShownMinutesEast(const TimeZoneRule& zone) {
+  const std::wstring& name = zone.displayName;
+  if (name.starts_with(L"(UTC)")) return 0;
+  const auto digit = [&](std::size_t at) { return at < name.size() && name[at] >= L'0' && name[at] <= L'9'; };
+  // "(UTC", a sign, two digits of hours, ":", two digits of minutes, ")".
+  if (name.starts_with(L"(UTC") && name.size() > 10 && (name[4] == L'+' || name[4] == L'-') && digit(5) && digit(6) &&
+      name[7] == L':' && digit(8) && digit(9) && name[10] == L')') {
+    const int minutes = ((name[5] - L'0') * 10 + (name[6] - L'0')) * 60 + (name[8] - L'0') * 10 + (name[9] - L'0');
+    return name[4] == L'-' ? -minutes : minutes;
+  }
+  return -zone.bias;
+}
+
 }  // namespace
 
 std::wstring CityPart(const std::wstring& displayName) {
@@ -33,6 +49,30 @@ std::wstring CityPart(const std::wstring& displayName) {
   const auto close = name.find(L')');
   if (name.rfind(L"(UTC", 0) != 0 || close == std::wstring::npos) return name;
   return Trimmed(name.substr(close + 1));
+}
+
+std::vector<TimeZoneRule> InListOrder(std::vector<TimeZoneRule> zones) {
+  struct Entry {
+    int minutesEast;
+    std::wstring foldedName;
+    TimeZoneRule zone;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(zones.size());
+  for (TimeZoneRule& zone : zones) {
+    std::wstring folded = zone.displayName;
+    std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
+    entries.push_back({ShownMinutesEast(zone), std::move(folded), std::move(zone)});
+  }
+  // Names that differ only in case keep an order of their own.
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.minutesEast != b.minutesEast) return a.minutesEast < b.minutesEast;
+    if (a.foldedName != b.foldedName) return a.foldedName < b.foldedName;
+    return a.zone.displayName < b.zone.displayName;
+  });
+  zones.clear();
+  for (Entry& entry : entries) zones.push_back(std::move(entry.zone));
+  return zones;
 }
 
 std::vector<size_t> FilterZones(const std::vector<TimeZoneRule>& zones, const std::wstring& text) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "wingui/system_colours_win32.h"
+
 namespace worldial::e2e {
 
 ScreenPixels::ScreenPixels(const RECT& area)
@@ -39,18 +41,15 @@ COLORREF ScreenPixels::At(int x, int y) const {
 }
 
 int ScreenPixels::CountNear(COLORREF colour, const RECT& part, int tolerance) const {
-  int count = 0;
-  for (int y = std::max(0L, part.top); y < std::min<long>(height_, part.bottom); ++y) {
-    for (int x = std::max(0L, part.left); x < std::min<long>(width_, part.right); ++x) {
-      const COLORREF pixel = At(x, y);
-      if (std::abs(GetRValue(pixel) - GetRValue(colour)) <= tolerance &&
-          std::abs(GetGValue(pixel) - GetGValue(colour)) <= tolerance &&
-          std::abs(GetBValue(pixel) - GetBValue(colour)) <= tolerance) {
-        ++count;
-      }
-    }
-  }
-  return count;
+  return CountWhere(part, [&](COLORREF pixel) {
+    return std::abs(GetRValue(pixel) - GetRValue(colour)) <= tolerance &&
+           std::abs(GetGValue(pixel) - GetGValue(colour)) <= tolerance &&
+           std::abs(GetBValue(pixel) - GetBValue(colour)) <= tolerance;
+  });
+}
+
+int ScreenPixels::CountReadableOn(COLORREF background, const RECT& part) const {
+  return CountWhere(part, [&](COLORREF pixel) { return ReadsOn(ToRgb(pixel), ToRgb(background)); });
 }
 
 int ScreenPixels::CountOtherThan(COLORREF colour, const RECT& part) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_dialog_helpers.h"
@@ -63,6 +64,9 @@ std::vector<std::wstring> UtcShiftedTexts(int minutes) {
   return texts;
 }
 
+// "(UTC-12:00) International Date Line West" titles a pane "International Date Line West".
+std::wstring CityPartOf(const std::wstring& displayName) { return displayName.substr(displayName.find(L") ") + 2); }
+
 bool ShowsOneOf(WorldialProcess& worldial, int pane, const std::vector<std::wstring>& texts) {
   const std::wstring shown = worldial.PaneText(pane, pane_ids::kTimeLabel);
   return std::find(texts.begin(), texts.end(), shown) != texts.end();
@@ -103,6 +107,18 @@ class TimeZones : public ::testing::Test {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndFocus == box;
+  }
+
+  // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
+  static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
+    if (!PickFromPaneMenu(worldial, pane, L'z')) return false;
+    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    if (!dialog) return false;
+    HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+    worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), search);
+    if (!WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; })) return false;
+    if (!PressChord(dialog, {VK_RETURN})) return false;
+    return WaitUntil([&] { return !IsWindow(dialog); });
   }
 
   static std::wstring Offsets(WorldialProcess& worldial, int pane) {
@@ -190,6 +206,106 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   ASSERT_TRUE(ChooseFile(open, exported));
   ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"TimeZone1") == kTokyo; }));
   EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+}
+
+// A title the program took from a zone follows the next zone chosen, also after a restart and after
+// "Fixed Offset" (which keeps the title with the offset it names); a typed title stays.
+TEST_F(TimeZones, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
+  const std::wstring kTokyo = L"Osaka, Sapporo, Tokyo";
+  const std::wstring kLondon = L"Dublin, Edinburgh, Lisbon, London";
+  constexpr wchar_t kFixedOffset[] = L"";
+  struct Step {
+    int pane;
+    const wchar_t* zone;  // the search that finds it; "" = "Fixed Offset"
+    std::wstring title;   // the pane's title afterwards
+  };
+  const std::vector<std::vector<Step>> runs = {
+      {{1, L"Tokyo", kTokyo},
+       {1, L"London", kLondon},
+       {2, L"Tokyo", L"Head office"},
+       {3, L"Kathmandu", L"Kathmandu"},
+       {3, kFixedOffset, L"Kathmandu"}},
+      // After a restart the program tells its own titles from the typed one again.
+      {{1, L"Tokyo", kTokyo}, {3, L"London", kLondon}, {2, L"London", L"Head office"}},
+  };
+  bool typed = false;
+  for (const auto& run : runs) {
+    WorldialProcess worldial;
+    ASSERT_TRUE(worldial.Main());
+    if (!std::exchange(typed, true)) worldial.Type(worldial.PaneControl(2, pane_ids::kZoneTitle), L"Head office");
+    for (const Step& step : run) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(step.zone)) + " for pane " + std::to_string(step.pane));
+      const bool fixed = std::wstring(step.zone).empty();
+      ASSERT_TRUE(fixed ? PickFromPaneMenu(worldial, step.pane, L'f') : ChooseZone(worldial, step.pane, step.zone));
+      ASSERT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, step.pane) != fixed; }));
+      EXPECT_EQ(worldial.PaneText(step.pane, pane_ids::kZoneTitle), step.title);
+    }
+    worldial.Command(IDM_EXIT);
+    ASSERT_TRUE(worldial.WaitForExit());
+  }
+  EXPECT_EQ(ReadSetting(L"ZoneTitle1"), kTokyo);
+  EXPECT_EQ(ReadSetting(L"ZoneTitle2"), L"Head office");
+  EXPECT_EQ(ReadSetting(L"ZoneTitle3"), kLondon);
+}
+
+// The list runs west to east by offset from UTC, then by name. A pane that follows no zone finds
+// nothing chosen for it: OK waits until the user picks a zone, and Enter picks nothing before.
+TEST_F(TimeZones, TheListRunsWestToEastAndWaitsForTheUsersChoice) {
+  WriteSetting(L"TimeZone1", kTokyo);
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  for (const int pane : {0, 1}) {
+    SCOPED_TRACE("pane " + std::to_string(pane));
+    ASSERT_TRUE(PickFromPaneMenu(worldial, pane, L'z'));
+    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    ASSERT_TRUE(dialog);
+    HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+    HWND ok = GetDlgItem(dialog, time_zone_ids::kOk);
+    const auto rows = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    ASSERT_GT(rows, 100);
+    std::vector<std::wstring> names;
+    for (int row = 0; row < rows; ++row) {
+      std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
+      SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(name.data()));
+      names.push_back(name);
+    }
+    // "(UTC-09:00) Alaska" lies 540 minutes west; "(UTC) Coordinated Universal Time" on UTC.
+    const auto minutesEast = [](const std::wstring& name) {
+      if (name.starts_with(L"(UTC)")) return 0;
+      const int sign = name[4] == L'-' ? -1 : 1;
+      return sign * (std::stoi(name.substr(5, 2)) * 60 + std::stoi(name.substr(8, 2)));
+    };
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      const int before = minutesEast(names[i - 1]);
+      const int after = minutesEast(names[i]);
+      EXPECT_TRUE(before < after || (before == after && _wcsicmp(names[i - 1].c_str(), names[i].c_str()) < 0))
+          << testing::PrintToString(names[i - 1]) << " before " << testing::PrintToString(names[i]);
+    }
+
+    if (pane == 1) {
+      // The followed zone is selected, and OK takes it.
+      const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+      ASSERT_NE(row, LB_ERR);
+      EXPECT_EQ(names[static_cast<std::size_t>(row)], L"(UTC+09:00) Osaka, Sapporo, Tokyo");
+      EXPECT_TRUE(IsWindowEnabled(ok));
+      ASSERT_TRUE(PressChord(dialog, {VK_ESCAPE}));
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+      continue;
+    }
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_FALSE(IsWindowEnabled(ok));
+    ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+    ASSERT_TRUE(RoundTrip(dialog));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    // Down in the list picks its first zone, the westernmost; then Enter chooses it.
+    ASSERT_TRUE(PressChord(list, {VK_DOWN}));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ok); }));
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 0); }));
+    EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), CityPartOf(names.front()));
+  }
 }
 
 // The suite runs once more with the program in Tokyo and once in Berlin (TZ in tests/e2e/CMakeLists.txt).

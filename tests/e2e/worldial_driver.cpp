@@ -1,5 +1,7 @@
 #include "worldial_driver.h"
 
+#include <commctrl.h>
+
 #include "pane/pane_control_ids.h"
 
 #include <cwchar>
@@ -118,6 +120,43 @@ HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std
     return window;
   }
   return nullptr;
+}
+
+std::optional<std::wstring> ToolTipText(DWORD processId, HWND parent, HWND control) {
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return std::nullopt;
+  // One block in the program: the tool's description, then room for its text.
+  struct Exchange {
+    TTTOOLINFOW tool;
+    wchar_t text[512];
+  };
+  auto* remote = static_cast<Exchange*>(
+      VirtualAllocEx(process, nullptr, sizeof(Exchange), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  std::optional<std::wstring> found;
+  for (HWND window : remote ? ProcessWindows(processId) : std::vector<HWND>{}) {
+    if (ClassName(window) != TOOLTIPS_CLASSW) continue;
+    Exchange local{};
+    local.tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    local.tool.hwnd = parent;
+    local.tool.uId = reinterpret_cast<UINT_PTR>(control);
+    local.tool.lpszText = remote->text;
+    const auto toolAddress = reinterpret_cast<LPARAM>(&remote->tool);
+    if (!WriteProcessMemory(process, remote, &local, sizeof(local), nullptr) ||
+        !SendMessageW(window, TTM_GETTOOLINFOW, 0, toolAddress)) {
+      continue;
+    }
+    // Asking for the tool wrote its text pointer over ours: give the room for the text again.
+    WriteProcessMemory(process, remote, &local, sizeof(local), nullptr);
+    SendMessageW(window, TTM_GETTEXTW, std::size(local.text), toolAddress);
+    if (ReadProcessMemory(process, remote->text, local.text, sizeof(local.text), nullptr)) {
+      local.text[std::size(local.text) - 1] = L'\0';
+      found = local.text;
+    }
+    break;
+  }
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return found;
 }
 
 std::wstring WorldialExePath() { return WORLDIAL_EXE_PATH; }

@@ -40,6 +40,11 @@ std::vector<HWND> ProcessWindows(DWORD processId);
 // A top-level window of the given process with that class and caption (either may be empty).
 HWND FindProcessWindow(DWORD processId, const std::wstring& className, const std::wstring& caption);
 
+// The text of the tool tip that a tool tip window of the process shows for `control`, a child of
+// `parent`; nothing when none of them has that tool. Read through memory of the program's own, since
+// tool tip messages carry pointers that only the program's process can follow.
+std::optional<std::wstring> ToolTipText(DWORD processId, HWND parent, HWND control);
+
 std::wstring WorldialExePath();
 
 // Whether starting a copy waits until it waits for input (or a while), or returns at once: copies

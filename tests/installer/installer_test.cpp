@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/maker_addresses.h"
 #include "file_dialog_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "worldial_driver.h"
@@ -185,23 +187,70 @@ DWORD RunToEnd(std::wstring commandLine) {
   return exitCode;
 }
 
-std::wstring ShortcutTarget(const std::wstring& shortcut) {
+struct Shortcut {
   std::wstring target;
+  std::wstring description;
+};
+
+Shortcut ReadShortcut(const std::wstring& shortcut) {
+  Shortcut read;
   IShellLinkW* link = nullptr;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               reinterpret_cast<void**>(&link)))) {
-    return target;
+    return read;
   }
   IPersistFile* file = nullptr;
   if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
     wchar_t path[MAX_PATH] = {};
+    wchar_t description[INFOTIPSIZE] = {};
     if (SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ)) && SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0))) {
-      target = path;
+      read.target = path;
+      if (SUCCEEDED(link->GetDescription(description, INFOTIPSIZE))) read.description = description;
     }
     file->Release();
   }
   link->Release();
-  return target;
+  return read;
+}
+
+// Whether a window or any window inside it shows `text`.
+bool ShowsText(HWND window, const std::wstring& text) {
+  struct Search {
+    const std::wstring& text;
+    bool found;
+  } search{text, WindowText(window) == text};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(param);
+        search.found = search.found || WindowText(child) == search.text;
+        return !search.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A visible dialog of any process whose caption begins with `start` and which has the button: the
+// installer's or uninstaller's wizard (Cancel) or its question (Yes).
+HWND FindDialog(const std::wstring& start, int buttonId) {
+  struct Search {
+    const std::wstring& start;
+    int buttonId;
+    HWND found;
+  } search{start, buttonId, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(param);
+        wchar_t className[32] = {};
+        GetClassNameW(window, className, 32);
+        if (IsWindowVisible(window) && std::wstring(className) == L"#32770" &&
+            WindowText(window).rfind(search.start, 0) == 0 && GetDlgItem(window, search.buttonId)) {
+          search.found = window;
+        }
+        return search.found == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 // Windows shows the shell HKEY_CLASSES_ROOT as the machine's classes merged with the user's
@@ -268,8 +317,11 @@ TEST_F(Installer, SilentInstallationPutsTheProgramsShortcutsFileTypeAndUninstall
   for (const wchar_t* file : {L"Worldial.exe", L"Kicklet.exe", L"Worldial.html", L"Uninstall.exe"}) {
     EXPECT_TRUE(FileExists(folder + L"\\" + file)) << "missing: " << Narrow({file});
   }
-  EXPECT_EQ(Lower(ShortcutTarget(StartMenuShortcut())), Lower(folder + L"\\Kicklet.exe"));
-  EXPECT_EQ(Lower(ShortcutTarget(DesktopShortcut())), Lower(folder + L"\\Kicklet.exe"));
+  for (const std::wstring& shortcut : {StartMenuShortcut(), DesktopShortcut()}) {
+    const Shortcut read = ReadShortcut(shortcut);
+    EXPECT_EQ(Lower(read.target), Lower(folder + L"\\Kicklet.exe"));
+    EXPECT_EQ(read.description, L"Worldial world clock");
+  }
 
   const std::wstring classes = kClasses;
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, classes + L"\\.wds", L""), kProgId);
@@ -282,6 +334,10 @@ TEST_F(Installer, SilentInstallationPutsTheProgramsShortcutsFileTypeAndUninstall
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"DisplayName"), L"Worldial");
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"DisplayVersion"), L"3.1.0");
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"Publisher"), L"Norvane Software");
+  // The addresses the program itself names.
+  EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"URLInfoAbout"), kMakerWebSite);
+  EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"HelpLink"), kMakerMessageBoards);
+  EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"URLUpdateInfo"), kUpdatePage);
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"DisplayIcon"), L"\"" + program + L"\",0");
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kUninstallKey, L"UninstallString"),
             L"\"" + folder + L"\\Uninstall.exe\"");
@@ -348,16 +404,21 @@ TEST_F(Installer, SilentInstallationGivesUpWhileWorldialRuns) {
   EXPECT_FALSE(FileExists(InstallFolder() + L"\\Worldial.exe"));
 }
 
-TEST_F(Installer, SilentRemovalTakesEverythingAwayAndKeepsTheSettings) {
-  ASSERT_EQ(Install(L"/DESKTOPSHORTCUT"), 0u);
-  // What the program adds while it is used: its settings and, from Options, its start with Windows.
-  WriteSetting(L"ZoneTitle0", L"Adelaide");
-  const std::wstring command = L"\"" + InstallFolder() + L"\\worldial.exe\" /registrystart";
+// Options' start with Windows, as the program writes it for the copy in `folder`.
+void WriteStartWithWindows(const std::wstring& folder) {
+  const std::wstring command = L"\"" + folder + L"\\worldial.exe\" /registrystart";
   HKEY run = nullptr;
   RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &run, nullptr);
   RegSetValueExW(run, L"Worldial", 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                  static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(run);
+}
+
+TEST_F(Installer, SilentRemovalTakesEverythingAwayAndKeepsTheSettings) {
+  ASSERT_EQ(Install(L"/DESKTOPSHORTCUT"), 0u);
+  // What the program adds while it is used: its settings and, from Options, its start with Windows.
+  WriteSetting(L"ZoneTitle0", L"Adelaide");
+  WriteStartWithWindows(InstallFolder());
 
   ASSERT_EQ(Uninstall(L""), 0u);
 
@@ -365,6 +426,54 @@ TEST_F(Installer, SilentRemovalTakesEverythingAwayAndKeepsTheSettings) {
             "+ HKCU\\Software\\Worldial\\\n"
             "+ HKCU\\Software\\Worldial\\Settings\\\n"
             "+ HKCU\\Software\\Worldial\\Settings\\:ZoneTitle0\n");
+}
+
+TEST_F(Installer, RemovalLeavesTheStartWithWindowsOfAnotherCopyAlone) {
+  ASSERT_EQ(Install(L""), 0u);
+  // A portable copy elsewhere, and one in a folder whose name begins with the installed one's.
+  for (const std::wstring& otherFolder : {std::wstring(L"C:\\Tools\\Worldial"), InstallFolder() + L"2"}) {
+    WriteStartWithWindows(otherFolder);
+    const auto written = ReadRegistryString(HKEY_CURRENT_USER, kRunKey, L"Worldial");
+
+    ASSERT_EQ(Uninstall(L"/REMOVESETTINGS"), 0u);
+
+    EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, kRunKey, L"Worldial"), written) << Narrow({otherFolder});
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Worldial");
+    ASSERT_EQ(Install(L""), 0u);
+  }
+}
+
+// Each page of the installer and of the uninstaller shows the program's own caption, with nothing
+// after it; the Modern UI's pages would add a blank.
+TEST_F(Installer, WizardPagesShowThePlainCaption) {
+  ASSERT_EQ(Install(L""), 0u);
+  struct Wizard {
+    std::wstring commandLine;
+    std::wstring caption;
+    std::wstring pageTitle;  // the heading of the page looked at, past the first
+    int presses;             // of Next, to reach it
+    bool asksBeforeCancel;
+  };
+  const Wizard wizards[] = {
+      {L"\"" + std::wstring(kInstaller) + L"\"", L"Worldial Setup", L"Choose Components", 1, true},
+      {L"\"" + InstallFolder() + L"\\Uninstall.exe\"", L"Worldial Uninstall", L"Uninstall Worldial", 0, false},
+  };
+  for (const Wizard& wizard : wizards) {
+    auto ended = std::async(std::launch::async, [&] { return RunToEnd(wizard.commandLine); });
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (window = FindDialog(L"Worldial", IDCANCEL)) != nullptr; }, 30s))
+        << Narrow({wizard.caption});
+    for (int press = 0; press < wizard.presses; ++press) PostMessageW(window, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsText(window, wizard.pageTitle); })) << Narrow({wizard.pageTitle});
+    EXPECT_EQ(WindowText(window), wizard.caption);
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    if (wizard.asksBeforeCancel) {
+      HWND question = nullptr;
+      ASSERT_TRUE(WaitUntil([&] { return (question = FindDialog(wizard.caption, IDYES)) != nullptr; }));
+      PostMessageW(question, WM_COMMAND, IDYES, 0);
+    }
+    EXPECT_EQ(ended.wait_for(60s), std::future_status::ready);
+  }
 }
 
 TEST_F(Installer, RemovalAskedToRemoveTheSettingsLeavesNoTrace) {

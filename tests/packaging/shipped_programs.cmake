@@ -1,11 +1,92 @@
 # Checks the programs of the deliverable folder: no symbol table, and sections laid out in the file
-# on the same boundaries as in memory; the linked copies beside the build keep their symbols.
+# on the same boundaries as in memory; the linked copies beside the build keep their symbols. Each
+# program links at load time only DLLs that Windows always takes from the system folder, so that no
+# DLL planted beside it (the portable zip unpacked in a Downloads folder) runs at its start; and the
+# launcher, which every start of the Start-menu shortcut loads, stays within its size.
 # Run as: cmake -DDIST_DIR=... -DSYMBOLS_DIR=... -DPROGRAMS="A.exe;B.exe" -P shipped_programs.cmake
-function(read_u32 file offset out)
-  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
-  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" big_endian "${hex}")
+cmake_minimum_required(VERSION 3.21)
+# The little-endian number of `size` bytes at `offset`, which may be a sum such as "${pe}+6".
+function(read_number file offset size out)
+  math(EXPR offset "${offset}")
+  file(READ "${file}" hex OFFSET ${offset} LIMIT ${size} HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  list(REVERSE bytes)
+  string(JOIN "" big_endian ${bytes})
   math(EXPR value "0x${big_endian}")
   set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+function(read_u32 file offset out)
+  read_number("${file}" "${offset}" 4 value)
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+function(read_u16 file offset out)
+  read_number("${file}" "${offset}" 2 value)
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+# The known DLLs that Windows 7 to 11 all list (HKLM\SYSTEM\CurrentControlSet\Control\Session
+# Manager\KnownDLLs): the loader maps them from the system folder and never searches for them; ntdll
+# is mapped before any; comctl32 comes from the side-by-side store that the manifest names.
+set(system_dlls advapi32 clbcatq comdlg32 difxapi gdi32 imagehlp imm32 kernel32 msctf msvcrt normaliz nsi ntdll
+  ole32 oleaut32 psapi rpcrt4 sechost setupapi shell32 shlwapi user32 wldap32 ws2_32 comctl32)
+# The launcher's limit in bytes.
+set(size_limits "Kicklet.exe=32768")
+
+# The file offset of a relative virtual address of a PE file, from its section table.
+function(file_offset file rva out)
+  read_u32("${file}" 60 pe)
+  read_u16("${file}" ${pe}+6 sections)
+  read_u16("${file}" ${pe}+20 optional_size)
+  math(EXPR section "${pe} + 24 + ${optional_size}")
+  foreach(i RANGE 1 ${sections})
+    read_u32("${file}" ${section}+8 virtual_size)
+    read_u32("${file}" ${section}+12 virtual_address)
+    read_u32("${file}" ${section}+16 raw_size)
+    read_u32("${file}" ${section}+20 raw_offset)
+    if(rva GREATER_EQUAL virtual_address)
+      math(EXPR end "${virtual_address} + ${raw_size}")
+      if(rva LESS end)
+        math(EXPR offset "${rva} - ${virtual_address} + ${raw_offset}")
+        set(${out} ${offset} PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+    math(EXPR section "${section} + 40")
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# The lower-case names of the DLLs a PE32+ file imports at load time.
+function(read_imports file out)
+  read_u32("${file}" 60 pe)
+  math(EXPR import_directory "${pe} + 24 + 112 + 8")  # the second data directory of a PE32+ header
+  read_u32("${file}" ${import_directory} rva)
+  file_offset("${file}" ${rva} descriptor)
+  set(names "")
+  while(NOT descriptor STREQUAL "")
+    read_u32("${file}" ${descriptor}+12 name_rva)
+    if(name_rva EQUAL 0)
+      break()
+    endif()
+    file_offset("${file}" ${name_rva} name_at)
+    file(READ "${file}" hex OFFSET ${name_at} LIMIT 256 HEX)
+    set(name "")
+    foreach(at RANGE 0 510 2)
+      string(SUBSTRING "${hex}" ${at} 2 byte)
+      if(byte STREQUAL "00")
+        break()
+      endif()
+      math(EXPR code "0x${byte}")
+      string(ASCII ${code} character)
+      string(APPEND name "${character}")
+    endforeach()
+    string(TOLOWER "${name}" name)
+    list(APPEND names "${name}")
+    math(EXPR descriptor "${descriptor} + 20")
+  endwhile()
+  set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
 # The COFF header's symbol count and the optional header's two alignments of a PE32+ file.
@@ -34,6 +115,26 @@ foreach(program IN LISTS PROGRAMS)
   endif()
   if(NOT file_alignment STREQUAL section_alignment)
     message(SEND_ERROR "${DIST_DIR}/${program}: file alignment ${file_alignment}, section alignment ${section_alignment}")
+  endif()
+  if(EXISTS "${DIST_DIR}/${program}")
+    read_imports("${DIST_DIR}/${program}" imports)
+    if(NOT "kernel32.dll" IN_LIST imports)
+      message(SEND_ERROR "${DIST_DIR}/${program}: no import table read (${imports})")
+    endif()
+    foreach(dll IN LISTS imports)
+      string(REGEX REPLACE "\\.dll$" "" base "${dll}")
+      if(NOT base IN_LIST system_dlls)
+        message(SEND_ERROR "${DIST_DIR}/${program} links ${dll} at load time; load it from the system folder when used")
+      endif()
+    endforeach()
+    foreach(limit IN LISTS size_limits)
+      if(limit MATCHES "^${program}=([0-9]+)$")
+        file(SIZE "${DIST_DIR}/${program}" size)
+        if(size GREATER CMAKE_MATCH_1)
+          message(SEND_ERROR "${DIST_DIR}/${program} is ${size} bytes, more than ${CMAKE_MATCH_1}")
+        endif()
+      endif()
+    endforeach()
   endif()
   set(symbols "")
   read_pe("${SYMBOLS_DIR}/${program}")

@@ -440,8 +440,8 @@ TEST_F(FollowingPane, TheNextTickFollowsADaylightSavingChange) {
   EXPECT_EQ(pane.TimeLabel(), L"2024-03-10 03:00:00");
   EXPECT_EQ(pane.HrTextProp(), L"-5");
   EXPECT_EQ(pane.HourValue(), -5);
-  // The new offset is a change of the pane's settings to save.
-  EXPECT_GT(rig.host.Count(), marks);
+  // The zone wrote the new offset, not the user: the settings were not edited.
+  EXPECT_EQ(rig.host.Count(), marks);
 }
 
 TEST_F(FollowingPane, FixedOffsetKeepsTheLastOffsetAndEditsWorkAgain) {

@@ -19,6 +19,44 @@ TEST(CityPart, DropsTheUtcPrefixOfTheDisplayName) {
   EXPECT_EQ(CityPart(L""), L"");
 }
 
+TEST(InListOrder, RunsWestToEastByTheOffsetTheNamesShowThenByName) {
+  const auto zone = [](const wchar_t* name, int bias) { return TimeZoneRule{name, name, bias, 0, -60, {}, {}}; };
+  // In the registry's order, by key name: Afghanistan, Alaska, ...
+  const std::vector<TimeZoneRule> zones = {
+      zone(L"(UTC+04:30) Kabul", -270),
+      zone(L"(UTC-09:00) Alaska", 540),
+      zone(L"(UTC+00:00) Monrovia, Reykjavik", 0),
+      zone(L"(UTC+00:00) Dublin, Edinburgh, Lisbon, London", 0),
+      zone(L"(UTC-12:00) International Date Line West", 720),
+      zone(L"(UTC) Coordinated Universal Time", 0),
+      zone(L"(UTC+14:00) Kiritimati Island", -840),
+      zone(L"(UTC+02:00) athènes", -120),  // a translated name that starts in lower case
+      zone(L"(UTC+02:00) Beirut", -120),
+      zone(L"(UTC-11:00) Coordinated Universal Time-11", 660),
+      // The name's offset orders the list even where the rules have left it (as some systems keep them).
+      zone(L"(UTC-07:00) Chihuahua, La Paz, Mazatlan", 360),
+      zone(L"(UTC-06:00) Saskatchewan", 360),
+      zone(L"Custom zone without an offset", -60),
+  };
+  std::vector<std::wstring> names;
+  for (const TimeZoneRule& listed : InListOrder(zones)) names.push_back(listed.displayName);
+  EXPECT_EQ(names, (std::vector<std::wstring>{
+                       L"(UTC-12:00) International Date Line West",
+                       L"(UTC-11:00) Coordinated Universal Time-11",
+                       L"(UTC-09:00) Alaska",
+                       L"(UTC-07:00) Chihuahua, La Paz, Mazatlan",
+                       L"(UTC-06:00) Saskatchewan",
+                       L"(UTC) Coordinated Universal Time",
+                       L"(UTC+00:00) Dublin, Edinburgh, Lisbon, London",
+                       L"(UTC+00:00) Monrovia, Reykjavik",
+                       L"Custom zone without an offset",
+                       L"(UTC+02:00) athènes",
+                       L"(UTC+02:00) Beirut",
+                       L"(UTC+04:30) Kabul",
+                       L"(UTC+14:00) Kiritimati Island",
+                   }));
+}
+
 TEST(FilterZones, KeepsTheZonesWhoseNameHoldsTheTextInAnyCase) {
   std::vector<TimeZoneRule> zones = {UsEastern(), CentralEurope(), Sydney(), India(), Nepal(), Tokyo()};
   zones.push_back(Utc());

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -423,6 +424,107 @@ TEST_F(PaneWindowTest, BoxesAndSpinnersAreNamedAfterThePaneTitleAndFollowIt) {
   rig_.pane.SetHrTextProp(L"9");
   rig_.pane.CallUpdate();
   EXPECT_EQ(AccessibleName(Control(pane_ids::kTimeLabel)), L"2024-03-01 21:00:05");
+}
+
+// The tool tip text of a control of `pane`, from whichever tool tip window of this thread holds it;
+// nothing when none does.
+std::optional<std::wstring> ToolTipOf(HWND pane, HWND control) {
+  struct Search {
+    TTTOOLINFOW tool;
+    std::optional<std::wstring> text;
+  } search{};
+  search.tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  search.tool.hwnd = pane;
+  search.tool.uId = reinterpret_cast<UINT_PTR>(control);
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        auto& search = *reinterpret_cast<Search*>(found);
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        if (std::wstring_view(className) != TOOLTIPS_CLASSW) return TRUE;
+        TTTOOLINFOW tool = search.tool;
+        if (!SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return TRUE;
+        wchar_t text[256] = {};
+        tool = search.tool;
+        tool.lpszText = text;
+        SendMessageW(window, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        search.text = text;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.text;
+}
+
+TEST_F(PaneWindowTest, MarksShowBeneathTheTimeAndJoinThePanesAccessibleName) {
+  rig_.pane.SetZoneTitleProp(L"Oslo");
+  // No line of marks until a mark comes.
+  EXPECT_EQ(Control(pane_ids::kMarks), nullptr);
+
+  window_->SetMark(PaneMark::WorkingHours, L"Off", L"Outside working hours");
+  HWND line = Control(pane_ids::kMarks);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(Text(line), L"Off");
+  EXPECT_NE(GetWindowLongW(line, GWL_STYLE) & WS_VISIBLE, 0);
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Oslo, Outside working hours");
+  // Beneath the time's text and above the offsets, inside the pane; drawn above the time label.
+  const auto rectOf = [&](int id) {
+    RECT rect{};
+    GetWindowRect(Control(id), &rect);
+    MapWindowPoints(nullptr, window_->Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  };
+  const RECT marks = rectOf(pane_ids::kMarks), label = rectOf(pane_ids::kTimeLabel), hour = rectOf(pane_ids::kHrText);
+  EXPECT_GT(marks.top, label.top);
+  EXPECT_LE(marks.bottom, hour.top);
+  EXPECT_EQ(GetWindow(window_->Handle(), GW_CHILD), line);
+
+  // The zone's mark comes second; the title leads the name as it changes.
+  const std::wstring autumn = L"Clocks go back 1 hour on Sunday 25 October 2026 at 03:00 (UTC+02:00 to UTC+01:00)";
+  rig_.utc.now = {{2026, 10, 18, 12, 0, 0}};
+  rig_.pane.SetTimeZoneProp(L"W. Europe Standard Time");
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(Text(line), L"Off  \x00B7  Clocks go back Sun");
+  rig_.pane.SetZoneTitleProp(L"Bergen");
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen, Outside working hours, " + autumn);
+
+  window_->SetMark(PaneMark::WorkingHours, L"");
+  EXPECT_EQ(Text(line), L"Clocks go back Sun");
+  rig_.pane.SetTimeZoneProp(L"");
+  EXPECT_EQ(Text(line), L"");
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen");
+}
+
+TEST_F(PaneWindowTest, AFollowedZonesNextChangeIsTheTimeLabelsToolTipAndInTheWeekBeforeAMark) {
+  HWND label = Control(pane_ids::kTimeLabel);
+  // A fixed pane has neither.
+  rig_.pane.CallUpdate();
+  EXPECT_FALSE(ToolTipOf(window_->Handle(), label));
+  EXPECT_EQ(Control(pane_ids::kMarks), nullptr);
+
+  const std::wstring autumn = L"Clocks go back 1 hour on Sunday 25 October 2026 at 03:00 (UTC+02:00 to UTC+01:00)";
+  rig_.utc.now = {{2026, 10, 18, 12, 0, 0}};
+  rig_.pane.SetZoneTitleProp(L"Berlin");
+  rig_.pane.SetTimeZoneProp(L"W. Europe Standard Time");
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(ToolTipOf(window_->Handle(), label), autumn);
+  // The label takes the mouse, so that its tool tip shows.
+  EXPECT_NE(GetWindowLongW(label, GWL_STYLE) & SS_NOTIFY, 0);
+  ASSERT_NE(Control(pane_ids::kMarks), nullptr);
+  EXPECT_EQ(Text(Control(pane_ids::kMarks)), L"Clocks go back Sun");
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Berlin, " + autumn);
+
+  rig_.utc.now = {{2026, 10, 25, 1, 0, 0}};
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(ToolTipOf(window_->Handle(), label),
+            L"Clocks go forward 1 hour on Sunday 28 March 2027 at 02:00 (UTC+01:00 to UTC+02:00)");
+  EXPECT_EQ(Text(Control(pane_ids::kMarks)), L"");
+
+  rig_.utc.now = {{2026, 10, 18, 12, 0, 0}};
+  rig_.pane.SetTimeZoneProp(L"Tokyo Standard Time");
+  rig_.pane.CallUpdate();
+  EXPECT_EQ(ToolTipOf(window_->Handle(), label), L"");
+  EXPECT_EQ(Text(Control(pane_ids::kMarks)), L"");
 }
 
 TEST_F(PaneWindowTest, ModelWrittenFromOutsideShowsInTheControls) {
