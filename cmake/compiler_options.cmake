@@ -56,7 +56,7 @@ function(worldial_windows_program target)
     if(arg_OWN_ENTRY)
       # Nothing that would call into a runtime: no exception tables, no library loops for copies.
       target_compile_options(${target} PRIVATE -fno-exceptions -fno-asynchronous-unwind-tables
-        -fno-tree-loop-distribute-patterns)
+        $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>)
       target_link_options(${target} PRIVATE -nostdlib -nostartfiles -Wl,-e,${arg_OWN_ENTRY})
     else()
       target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++)

@@ -101,7 +101,7 @@ TEST_F(DialogColours, EveryTextOfAboutAndTheErrorDialogReadsOnDarkFaces) {
       HWND dialog = d.open(worldial);
       ASSERT_TRUE(dialog);
       for (const auto& [name, area] : TextsOf(dialog, d.labels, d.frame)) {
-        EXPECT_TRUE(WaitUntil([&] {
+        EXPECT_TRUE(WaitUntil([&, area = area] {
           const ScreenPixels pixels(area);
           return pixels.CountReadableOn(scheme.face, {0, 0, pixels.Width(), pixels.Height()}) >= 5;
         })) << testing::PrintToString(name);
