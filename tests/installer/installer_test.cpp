@@ -289,7 +289,20 @@ class Installer : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     ClearSettings();
     ASSERT_FALSE(KeyExists(HKEY_CURRENT_USER, kUninstallKey)) << "Worldial is installed already";
+    HaveWhatWindowsAlwaysHas();
     before_ = UserState();
+  }
+  // A user's Windows has these before any installer runs, and an uninstaller rightly leaves them;
+  // a fresh test prefix may not have them yet.
+  static void HaveWhatWindowsAlwaysHas() {
+    CreateDirectoryW((KnownFolder(FOLDERID_LocalAppData) + L"\\Programs").c_str(), nullptr);
+    for (const wchar_t* key : {L"Software\\Classes", L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"}) {
+      HKEY created = nullptr;
+      if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_READ, nullptr, &created, nullptr) ==
+          ERROR_SUCCESS) {
+        RegCloseKey(created);
+      }
+    }
   }
   void TearDown() override {
     if (KeyExists(HKEY_CURRENT_USER, kUninstallKey)) Uninstall(L"/REMOVESETTINGS");
