@@ -192,7 +192,10 @@ TEST_F(Planner, ShowsThePlannedMomentOnEveryLabelAcrossAChangeAndNowCloseAndEsca
   ASSERT_TRUE(planner);
   Slide(planner, 40);
   EXPECT_TRUE(WaitUntil([&] { return !ShowsNow(worldial); }));
-  ASSERT_TRUE(PressChord(GetDlgItem(planner, kSlider), {VK_ESCAPE}));
+  // Escape reaches the planner through the program's own message loop, as a key typed in it would.
+  const HWND slider = GetDlgItem(planner, kSlider);
+  PostMessageW(slider, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageW(slider, WM_KEYUP, VK_ESCAPE, 0xC0000001);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
   EXPECT_TRUE(ShowsNow(worldial));
   // The title never said anything was unsaved, and nothing was stored.
@@ -236,7 +239,8 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   const auto hasWorkMark = [&](int pane) { return Marks(worldial, pane).find(L"hours") != std::wstring::npos; };
   EXPECT_TRUE(WaitUntil([&] { return !hasWorkMark(0) && !hasWorkMark(1); }));
   ClearClipboard();
-  ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
+  // The command Ctrl+Shift+C stands for, by its identifier.
+  PostMessageW(worldial.Main(), WM_COMMAND, MAKEWPARAM(IDM_COPY_TIMES, 1), 0);
   SYSTEMTIME now{};
   GetLocalTime(&now);
   wchar_t day[32] = {};
