@@ -13,7 +13,14 @@ struct GlobalMemoryDeleter {
 // Holds the clipboard open for its life.
 class OpenClipboardScope {
  public:
-  explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  explicit OpenClipboardScope(HWND owner) {
+    // Another program (a clipboard viewer, the system's own clipboard sync) may hold the clipboard
+    // for a moment: try again briefly rather than lose the user's copy.
+    for (int attempt = 0; attempt < 50 && !open_; ++attempt) {
+      open_ = OpenClipboard(owner) != FALSE;
+      if (!open_) Sleep(10);
+    }
+  }
   ~OpenClipboardScope() {
     if (open_) CloseClipboard();
   }
@@ -22,7 +29,7 @@ class OpenClipboardScope {
   bool Open() const { return open_; }
 
  private:
-  bool open_;
+  bool open_ = false;
 };
 
 }  // namespace
