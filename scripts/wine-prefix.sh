@@ -11,13 +11,27 @@ export WINEPREFIX=$2
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Runs a set-up step quietly; when it fails, says which step and what it printed. The output goes
+# to a file, not a pipe: the servers a step starts keep what they inherit open long after it.
+step() {
+  local log status=0
+  log=$(mktemp)
+  "$@" </dev/null >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$0: '$*' failed with $status for $WINEPREFIX:" >&2
+    cat "$log" >&2
+  fi
+  rm -f "$log"
+  return "$status"
+}
+
 case "$action" in
   init|up)
     mkdir -p "$WINEPREFIX"
     # The marker's name changes with the set-up below, so that older prefixes get it too.
     ready="$WINEPREFIX/.worldial-ready-2"
     if [ ! -f "$ready" ]; then
-      wineboot -i </dev/null >/dev/null 2>&1
+      step wineboot -i
       # Wine links the user's Desktop, Documents and the like to the Linux home folder: make them
       # folders of the prefix, so that nothing a test creates there (a shortcut) leaves the prefix.
       for folder in "$WINEPREFIX"/drive_c/users/*/*; do
@@ -45,7 +59,7 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\DllOverrides]
 "winemenubuilder.exe"=""
 REG
-      wine regedit /S "$(winepath -w "$regfile")" </dev/null >/dev/null 2>&1
+      step wine regedit /S "$(winepath -w "$regfile")"
       rm -f "$regfile"
       touch "$ready"
       # The server that ran the set-up keeps the desktop it started with, without the settings
@@ -63,8 +77,8 @@ REG
       # program they would inherit the test runner's output pipe and keep it open after the test.
       # A server still running from before ends first.
       wineserver -k </dev/null >/dev/null 2>&1 || true
-      wineserver -p </dev/null >/dev/null 2>&1
-      wine wineboot </dev/null >/dev/null 2>&1
+      step wineserver -p
+      step wine wineboot
     fi
     ;;
   down)

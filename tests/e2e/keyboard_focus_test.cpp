@@ -97,10 +97,7 @@ TEST_F(KeyboardFocus, TheBoxTheUserWasInGetsItBackWhenTheWindowIsActiveAgain) {
       {"Time Zone, Esc",
        [&] {
          HWND box = worldial.PaneControl(1, pane_ids::kHrText);
-         return PressChord(box, {VK_SHIFT, VK_F10}) &&
-                WaitUntil([&] { return !OpenMenuWindows(worldial.Id()).empty(); }) &&
-                PostMessageW(OpenMenuWindows(worldial.Id()).front(), WM_CHAR, L'z', 0) &&
-                CloseByKey(worldial, L"Time Zone", VK_ESCAPE);
+         return PickFromContextMenu(worldial, box, 'Z') && CloseByKey(worldial, L"Time Zone", VK_ESCAPE);
        }},
       {"the tray",
        [&] {

@@ -49,4 +49,9 @@ bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys) {
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
+bool PressKey(WORD virtualKey) {
+  INPUT inputs[] = {Key(virtualKey, false), Key(virtualKey, true)};
+  return SendInput(2, inputs, sizeof(INPUT)) == 2;
+}
+
 }  // namespace worldial::e2e

@@ -14,4 +14,8 @@ namespace worldial::e2e {
 // to the foreground or the keys could not be sent.
 bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys);
 
+// Presses and releases one key for whichever window reads the keyboard now, such as an open menu,
+// without moving the foreground or the focus first. False when the key could not be sent.
+bool PressKey(WORD virtualKey);
+
 }  // namespace worldial::e2e

@@ -13,7 +13,6 @@
 #include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "planner/frm_plan_a_time_win32.h"
-#include "resources/resource_ids.h"
 #include "tray_and_menus_helpers.h"
 #include "worldial_driver.h"
 
@@ -104,11 +103,7 @@ class Planner : public ::testing::Test {
 
   // Opens the pane menu with Shift+F10 from the pane's hour box and picks "Plan a Time...".
   static HWND OpenFromPaneMenu(WorldialProcess& worldial, int pane) {
-    HWND box = worldial.PaneControl(pane, pane_ids::kHrText);
-    if (!PressChord(box, {VK_SHIFT, VK_F10})) return nullptr;
-    std::vector<HWND> menus;
-    if (!WaitUntil([&] { return !(menus = OpenMenuWindows(worldial.Id())).empty(); })) return nullptr;
-    PostMessageW(menus.front(), WM_CHAR, L'p', 0);
+    if (!PickFromContextMenu(worldial, worldial.PaneControl(pane, pane_ids::kHrText), 'P')) return nullptr;
     return worldial.WaitForDialog(kCaption);
   }
 
@@ -192,10 +187,7 @@ TEST_F(Planner, ShowsThePlannedMomentOnEveryLabelAcrossAChangeAndNowCloseAndEsca
   ASSERT_TRUE(planner);
   Slide(planner, 40);
   EXPECT_TRUE(WaitUntil([&] { return !ShowsNow(worldial); }));
-  // Escape reaches the planner through the program's own message loop, as a key typed in it would.
-  const HWND slider = GetDlgItem(planner, kSlider);
-  PostMessageW(slider, WM_KEYDOWN, VK_ESCAPE, 1);
-  PostMessageW(slider, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  ASSERT_TRUE(PressChord(GetDlgItem(planner, kSlider), {VK_ESCAPE}));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
   EXPECT_TRUE(ShowsNow(worldial));
   // The title never said anything was unsaved, and nothing was stored.
@@ -239,8 +231,7 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   const auto hasWorkMark = [&](int pane) { return Marks(worldial, pane).find(L"hours") != std::wstring::npos; };
   EXPECT_TRUE(WaitUntil([&] { return !hasWorkMark(0) && !hasWorkMark(1); }));
   ClearClipboard();
-  // The command Ctrl+Shift+C stands for, by its identifier.
-  PostMessageW(worldial.Main(), WM_COMMAND, MAKEWPARAM(IDM_COPY_TIMES, 1), 0);
+  ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
   SYSTEMTIME now{};
   GetLocalTime(&now);
   wchar_t day[32] = {};

@@ -87,31 +87,13 @@ class TimeZones : public ::testing::Test {
   void TearDown() override { ClearSettings(); }
 
   // Opens the pane menu with Shift+F10 from the pane's hour box and picks an item by its access key.
-  static bool PickFromPaneMenu(WorldialProcess& worldial, int pane, wchar_t accessKey) {
-    HWND main = worldial.Main();
-    HWND box = worldial.PaneControl(pane, pane_ids::kHrText);
-    if (!PressChord(main, {})) return false;  // the main window in the foreground
-    const DWORD target = GetWindowThreadProcessId(main, nullptr);
-    AttachThreadInput(GetCurrentThreadId(), target, TRUE);
-    SetFocus(box);
-    AttachThreadInput(GetCurrentThreadId(), target, FALSE);
-    if (!WaitUntil([&] { return HasFocusIn(box); })) return false;
-    if (!PressChord(main, {VK_SHIFT, VK_F10})) return false;
-    std::vector<HWND> menus;
-    if (!WaitUntil([&] { return !(menus = OpenMenuWindows(worldial.Id())).empty(); })) return false;
-    PostMessageW(menus.front(), WM_CHAR, accessKey, 0);
-    return WaitUntil([&] { return OpenMenuWindows(worldial.Id()).empty(); });
-  }
-
-  static bool HasFocusIn(HWND box) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    return GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &info) && info.hwndFocus == box;
+  static bool PickFromPaneMenu(WorldialProcess& worldial, int pane, WORD accessKey) {
+    return PickFromContextMenu(worldial, worldial.PaneControl(pane, pane_ids::kHrText), accessKey);
   }
 
   // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
   static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
-    if (!PickFromPaneMenu(worldial, pane, L'z')) return false;
+    if (!PickFromPaneMenu(worldial, pane, 'Z')) return false;
     HWND dialog = worldial.WaitForDialog(L"Time Zone");
     if (!dialog) return false;
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
@@ -133,7 +115,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
     WorldialProcess worldial;
     HWND main = worldial.Main();
     ASSERT_TRUE(main);
-    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, L'z'));
+    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
     HWND dialog = worldial.WaitForDialog(L"Time Zone");
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
@@ -189,7 +171,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   EXPECT_EQ(ReadFileBytes(exported), expected);
 
   // Back to a fixed offset: the boxes keep the offset and can be edited again.
-  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, L'f'));
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'F'));
   ASSERT_TRUE(WaitUntil([&] { return !OffsetsGreyed(worldial, 1); }));
   EXPECT_EQ(Offsets(worldial, 1), PaneOffsetsOf(9 * 60));
   worldial.Command(IDM_SAVE_NOW);
@@ -236,7 +218,7 @@ TEST_F(TimeZones, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
     for (const Step& step : run) {
       SCOPED_TRACE(testing::PrintToString(std::wstring(step.zone)) + " for pane " + std::to_string(step.pane));
       const bool fixed = std::wstring(step.zone).empty();
-      ASSERT_TRUE(fixed ? PickFromPaneMenu(worldial, step.pane, L'f') : ChooseZone(worldial, step.pane, step.zone));
+      ASSERT_TRUE(fixed ? PickFromPaneMenu(worldial, step.pane, 'F') : ChooseZone(worldial, step.pane, step.zone));
       ASSERT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, step.pane) != fixed; }));
       EXPECT_EQ(worldial.PaneText(step.pane, pane_ids::kZoneTitle), step.title);
     }
@@ -256,7 +238,7 @@ TEST_F(TimeZones, TheListRunsWestToEastAndWaitsForTheUsersChoice) {
   ASSERT_TRUE(worldial.Main());
   for (const int pane : {0, 1}) {
     SCOPED_TRACE("pane " + std::to_string(pane));
-    ASSERT_TRUE(PickFromPaneMenu(worldial, pane, L'z'));
+    ASSERT_TRUE(PickFromPaneMenu(worldial, pane, 'Z'));
     HWND dialog = worldial.WaitForDialog(L"Time Zone");
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 
@@ -41,6 +42,12 @@ std::vector<HWND> OpenMenuWindows(DWORD processId) {
     if (ClassName(window) == L"#32768" && IsWindowVisible(window)) menus.push_back(window);
   }
   return menus;
+}
+
+bool PickFromContextMenu(WorldialProcess& worldial, HWND control, WORD accessKey) {
+  if (!PressChord(control, {VK_SHIFT, VK_F10})) return false;
+  if (!WaitUntil([&] { return !OpenMenuWindows(worldial.Id()).empty(); })) return false;
+  return PressKey(accessKey) && WaitUntil([&] { return OpenMenuWindows(worldial.Id()).empty(); });
 }
 
 bool TrayIconPresent(HWND window) {

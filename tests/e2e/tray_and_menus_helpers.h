@@ -19,6 +19,12 @@ bool WaitUntilPostedMessagesHandled(WorldialProcess& worldial);
 // The pop-up menu windows ("#32768") of the process that are on screen.
 std::vector<HWND> OpenMenuWindows(DWORD processId);
 
+// Opens the context menu of `control` with Shift+F10 and picks an item by its access key, typed as
+// a user types it. A posted character would overtake the F10 release still in the input queue; the
+// release would then reach the window after the menu and put its menu bar in menu mode, which
+// takes the next key. True once the menu has closed.
+bool PickFromContextMenu(WorldialProcess& worldial, HWND control, WORD accessKey);
+
 // Whether the notification area holds the icon of `window` with identifier 1. Asks the shell to
 // change nothing about that icon, which succeeds only for an icon it knows.
 bool TrayIconPresent(HWND window);
