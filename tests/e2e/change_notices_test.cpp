@@ -38,13 +38,9 @@ class ChangeNotices : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearSettings();
-    WriteSetting(L"NumPanes", L"3");
-    WriteSetting(L"ZoneTitle0", L"Berlin");
-    WriteSetting(L"TimeZone0", L"W. Europe Standard Time");
-    WriteSetting(L"ZoneTitle1", L"Tokyo");
-    WriteSetting(L"TimeZone1", L"Tokyo Standard Time");
-    WriteSetting(L"ZoneTitle2", L"Fixed");
-    WriteSetting(L"HourStore2", L"1");
+    StorePanes({{.title = L"Berlin", .zone = L"W. Europe Standard Time"},
+                {.title = L"Tokyo", .zone = L"Tokyo Standard Time"},
+                {.hour = L"1", .title = L"Fixed"}});
   }
   void TearDown() override { ClearSettings(); }
 

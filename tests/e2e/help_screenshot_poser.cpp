@@ -17,16 +17,6 @@ namespace {
 
 using namespace worldial::e2e;
 
-struct ExamplePane {
-  const wchar_t* hour;
-  const wchar_t* minute;
-  const wchar_t* title;
-};
-constexpr ExamplePane kExamplePanes[] = {
-    {L"0", L"0", L"London"},   {L"-5", L"0", L"New York"}, {L"1", L"0", L"Berlin"},
-    {L"-8", L"0", L"Seattle"}, {L"9", L"0", L"Tokyo"},     {L"5", L"30", L"Mumbai"},
-};
-
 // Prints the rectangle of the window (and of the one beside it) and waits until the picture has been taken.
 bool Pose(const char* name, HWND window, HWND beside = nullptr) {
   if (!window || !RoundTrip(window)) {
@@ -58,13 +48,12 @@ bool ShowDialog(WorldialProcess& worldial, int command, const wchar_t* caption, 
 
 int main() {
   ClearSettings();
-  WriteSetting(L"NumPanes", std::to_wstring(std::size(kExamplePanes)));
-  for (std::size_t i = 0; i < std::size(kExamplePanes); ++i) {
-    const std::wstring index = std::to_wstring(i);
-    WriteSetting(L"HourStore" + index, kExamplePanes[i].hour);
-    WriteSetting(L"MinuteStore" + index, kExamplePanes[i].minute);
-    WriteSetting(L"ZoneTitle" + index, kExamplePanes[i].title);
-  }
+  StorePanes({{L"0", L"0", L"London"},
+              {L"-5", L"0", L"New York"},
+              {L"1", L"0", L"Berlin"},
+              {L"-8", L"0", L"Seattle"},
+              {L"9", L"0", L"Tokyo"},
+              {L"5", L"30", L"Mumbai"}});
   WorldialProcess worldial;
   HWND main = worldial.Main();
   if (!Pose("main", main)) return 1;

@@ -84,14 +84,7 @@ class Planner : public ::testing::Test {
       GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_planner";
     }
     ClearSettings();
-    WriteSetting(L"NumPanes", L"2");
-    WriteSetting(L"ZoneTitle0", L"Mumbai");
-    WriteSetting(L"HourStore0", L"5");
-    WriteSetting(L"MinuteStore0", L"30");
-    WriteSetting(L"ZoneTitle1", L"Berlin");
-    WriteSetting(L"TimeZone1", L"W. Europe Standard Time");
-    WriteSetting(L"HourStore1", L"2");
-    WriteSetting(L"MinuteStore1", L"0");
+    StorePanes({{L"5", L"30", L"Mumbai"}, {L"2", L"0", L"Berlin", L"W. Europe Standard Time"}});
   }
   void TearDown() override { ClearSettings(); }
 

@@ -15,22 +15,16 @@ constexpr wchar_t kImportQuestion[] = L"Importing settings will overwrite any cu
 constexpr wchar_t kReadError[] = L"Error reading from file.";
 constexpr wchar_t kWriteError[] = L"Error writing to file.";
 
-struct PaneTexts {
-  std::wstring hour;
-  std::wstring minute;
-  std::wstring title;
-};
-
 // A settings file as the program writes one: the section, all hours, all minutes, all titles,
 // then the count.
-std::string WdsText(const std::vector<PaneTexts>& panes) {
+std::string WdsText(const std::vector<StoredPane>& panes) {
   std::wstring text = L"[Worldial]\r\n";
-  const auto pass = [&](const wchar_t* key, std::wstring PaneTexts::*field) {
+  const auto pass = [&](const wchar_t* key, std::wstring StoredPane::*field) {
     for (std::size_t i = 0; i < panes.size(); ++i) text += key + std::to_wstring(i) + L"=" + panes[i].*field + L"\r\n";
   };
-  pass(L"HourStore", &PaneTexts::hour);
-  pass(L"MinuteStore", &PaneTexts::minute);
-  pass(L"ZoneTitle", &PaneTexts::title);
+  pass(L"HourStore", &StoredPane::hour);
+  pass(L"MinuteStore", &StoredPane::minute);
+  pass(L"ZoneTitle", &StoredPane::title);
   text += L"TotalPanels=" + std::to_wstring(panes.size()) + L"\r\n";
   return AsciiBytes(text);
 }
@@ -42,7 +36,7 @@ class SettingsFile : public ::testing::Test {
   void SetUp() override { ClearSettings(); }
   void TearDown() override { ClearSettings(); }
 
-  static void ExpectPanes(WorldialProcess& worldial, const std::vector<PaneTexts>& panes) {
+  static void ExpectPanes(WorldialProcess& worldial, const std::vector<StoredPane>& panes) {
     ASSERT_EQ(worldial.PaneCount(), static_cast<int>(panes.size()));
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
       EXPECT_EQ(worldial.PaneText(i, pane_ids::kHrText), panes[i].hour) << "pane " << i;
@@ -50,21 +44,12 @@ class SettingsFile : public ::testing::Test {
       EXPECT_EQ(worldial.PaneText(i, pane_ids::kZoneTitle), panes[i].title) << "pane " << i;
     }
   }
-  static void ExpectStored(const std::vector<PaneTexts>& panes) {
+  static void ExpectStored(const std::vector<StoredPane>& panes) {
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
       const std::wstring index = std::to_wstring(i);
       EXPECT_EQ(ReadSetting(L"HourStore" + index), panes[i].hour) << "pane " << i;
       EXPECT_EQ(ReadSetting(L"MinuteStore" + index), panes[i].minute) << "pane " << i;
       EXPECT_EQ(ReadSetting(L"ZoneTitle" + index), panes[i].title) << "pane " << i;
-    }
-  }
-  static void Store(const std::vector<PaneTexts>& panes) {
-    WriteSetting(L"NumPanes", std::to_wstring(panes.size()));
-    for (int i = 0; i < static_cast<int>(panes.size()); ++i) {
-      const std::wstring index = std::to_wstring(i);
-      WriteSetting(L"HourStore" + index, panes[i].hour);
-      WriteSetting(L"MinuteStore" + index, panes[i].minute);
-      WriteSetting(L"ZoneTitle" + index, panes[i].title);
     }
   }
 
@@ -76,7 +61,7 @@ class SettingsFile : public ::testing::Test {
   }
 
   TempFolder folder_;
-  const std::vector<PaneTexts> filePanes_{{L"-5", L"30", L"New York"}, {L"9", L"45", L"Tokyo"}};
+  const std::vector<StoredPane> filePanes_{{L"-5", L"30", L"New York"}, {L"9", L"45", L"Tokyo"}};
 };
 
 TEST_F(SettingsFile, CommandLineImportAnsweredYesReplacesAndStoresThePanes) {
@@ -134,14 +119,14 @@ TEST_F(SettingsFile, CommandLineImportOfAMissingFileReportsAndChangesNothing) {
 }
 
 TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
-  Store({{L"3", L"15", L"Lima"}, {L"-7", L"0", L"Denver"}});
+  StorePanes({{L"3", L"15", L"Lima"}, {L"-7", L"0", L"Denver"}});
   WorldialProcess worldial;
   HWND main = worldial.Main();
   ASSERT_TRUE(main);
   // The file gets the texts as shown, an unsaved edit too; the export stores them first.
   worldial.Type(worldial.PaneControl(1, pane_ids::kZoneTitle), L"Quito");
   ASSERT_TRUE(WaitUntil([&] { return WindowText(main) != L"Worldial"; }));
-  const std::vector<PaneTexts> shown{{L"3", L"15", L"Lima"}, {L"-7", L"0", L"Quito"}};
+  const std::vector<StoredPane> shown{{L"3", L"15", L"Lima"}, {L"-7", L"0", L"Quito"}};
 
   const std::wstring exported = folder_.File(L"export.wds");
   worldial.Command(IDM_EXPORT);
@@ -156,7 +141,7 @@ TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
   EXPECT_EQ(ReadSetting(L"ZoneTitle1"), L"Quito");
   EXPECT_EQ(WindowText(main), L"Worldial");
 
-  const std::vector<PaneTexts> other{{L"1", L"0", L"Paris"}, {L"-3", L"0", L"Rio"}, {L"5", L"30", L"Delhi"}};
+  const std::vector<StoredPane> other{{L"1", L"0", L"Paris"}, {L"-3", L"0", L"Rio"}, {L"5", L"30", L"Delhi"}};
   const std::wstring imported = folder_.File(L"other.wds");
   WriteFileBytes(imported, WdsText(other));
   worldial.Command(IDM_IMPORT);
@@ -172,7 +157,7 @@ TEST_F(SettingsFile, ExportAndImportThroughTheFileDialogs) {
 }
 
 TEST_F(SettingsFile, ExportToAReadOnlyFileReportsEveryKeyAndLeavesTheFile) {
-  Store({{L"2", L"0", L"Athens"}});
+  StorePanes({{L"2", L"0", L"Athens"}});
   const std::wstring path = folder_.File(L"locked.wds");
   const std::string before = WdsText(filePanes_);
   WriteFileBytes(path, before);

@@ -49,6 +49,18 @@ void WriteSetting(const std::wstring& name, const std::wstring& value) {
   RegCloseKey(key);
 }
 
+void StorePanes(const std::vector<StoredPane>& panes) {
+  WriteSetting(L"NumPanes", std::to_wstring(panes.size()));
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    const std::wstring index = std::to_wstring(i);
+    for (const auto& [key, text] :
+         {std::pair{L"HourStore", &panes[i].hour}, std::pair{L"MinuteStore", &panes[i].minute},
+          std::pair{L"ZoneTitle", &panes[i].title}, std::pair{L"TimeZone", &panes[i].zone}}) {
+      if (!text->empty()) WriteSetting(key + index, *text);
+    }
+  }
+}
+
 std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& key, const std::wstring& name) {
   wchar_t value[4096] = {};
   DWORD bytes = sizeof(value);

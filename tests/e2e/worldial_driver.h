@@ -27,6 +27,16 @@ inline constexpr wchar_t kSettingsKey[] = L"Software\\Worldial\\Settings";
 void ClearSettings();
 void WriteSetting(const std::wstring& name, const std::wstring& value);
 std::optional<std::wstring> ReadSetting(const std::wstring& name);
+// A pane's keys in the settings: its offsets, its title and the zone it follows. An empty text is a
+// key left unwritten.
+struct StoredPane {
+  std::wstring hour = {};
+  std::wstring minute = {};
+  std::wstring title = {};
+  std::wstring zone = {};
+};
+// Writes the pane count and each pane's keys.
+void StorePanes(const std::vector<StoredPane>& panes);
 std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& key, const std::wstring& name);
 
 // The user's locale texts, as the program shows them.
