@@ -60,7 +60,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowWidth(grid::kColumnPitch);
       return 0;
     case WM_TIMER:
-      if (wParam == kClockTimer) form_.Tick();
+      if (wParam == kClockTimer) {
+        form_.Tick();
+        // While the planner is open its list and the marks follow the panes, and at now the clock.
+        planner_.PanesChanged();
+        planning_.ShowMarksAgain();
+      }
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) {

@@ -51,6 +51,12 @@ class PanePlanning final : public PlanningHost {
   WorkingHours CurrentWorkingHours() const override;
   void SetWorkingHours(const WorkingHours& hours) override;
 
+  // While planning, the working-hours marks are worked out again: at now they follow the clock, and
+  // they follow a pane whose offset or zone changed. A mark that stays the same is not touched.
+  void ShowMarksAgain() {
+    if (planning_) ShowMarks();
+  }
+
   // The lines "Copy All Times" puts on the clipboard: the times shown now, the planned ones while
   // a moment is planned.
   std::wstring CopiedText() const;

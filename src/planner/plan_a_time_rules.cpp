@@ -1,6 +1,7 @@
 #include "planner/plan_a_time_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace worldial {
 
@@ -9,7 +10,8 @@ UtcInstant AddMinutes(const UtcInstant& at, int64_t minutes) { return {AddMinute
 void PlanATimeRules::Open() {
   open_ = true;
   place_ = 0;
-  view_.ShowPlaces(host_.PlaceNames(), place_);
+  shownPlaces_ = host_.PlaceNames();
+  view_.ShowPlaces(shownPlaces_, place_);
   view_.ShowWorkingHours(host_.CurrentWorkingHours());
   Now();
 }
@@ -34,20 +36,20 @@ void PlanATimeRules::WallTimeSet(const LocalDateTime& wallTime) {
   Plan(anchor_);
   // A time the place's clocks skip (the hour a daylight-saving change leaves out) shows as the time
   // they show at that instant.
-  const LocalDateTime shown = host_.WallTimeAt(place_, anchor_);
-  if (shown != minute) view_.ShowWallTime(shown);
+  shownWallTime_ = minute;
+  ShowWallTime(host_.WallTimeAt(place_, anchor_));
 }
 
 void PlanATimeRules::SliderMoved(int quarterHours) {
   steps_ = std::clamp(quarterHours, -kSliderSteps, kSliderSteps);
   const UtcInstant moved = AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep);
   Plan(moved);
-  view_.ShowWallTime(host_.WallTimeAt(place_, moved));
+  ShowWallTime(host_.WallTimeAt(place_, moved));
 }
 
 void PlanATimeRules::PlaceChosen(int place) {
   place_ = place;
-  view_.ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
+  ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
 }
 
 void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) { host_.SetWorkingHours(hours); }
@@ -60,14 +62,23 @@ void PlanATimeRules::Close() {
 }
 
 void PlanATimeRules::PanesChanged() {
-  const std::vector<std::wstring> names = host_.PlaceNames();
-  // A pane that went takes its place in the list with it: the pickers show the local time then.
-  if (place_ >= static_cast<int>(names.size())) place_ = 0;
-  view_.ShowPlaces(names, place_);
+  std::vector<std::wstring> names = host_.PlaceNames();
+  if (names != shownPlaces_) {
+    // A pane that went takes its place in the list with it: the pickers show the local time then.
+    if (place_ >= static_cast<int>(names.size())) place_ = 0;
+    shownPlaces_ = std::move(names);
+    view_.ShowPlaces(shownPlaces_, place_);
+  }
   PlaceChosen(place_);
 }
 
-void PlanATimeRules::ShowAnchor() { view_.ShowWallTime(host_.WallTimeAt(place_, anchor_)); }
+void PlanATimeRules::ShowAnchor() { ShowWallTime(host_.WallTimeAt(place_, anchor_)); }
+
+void PlanATimeRules::ShowWallTime(const LocalDateTime& wallTime) {
+  if (shownWallTime_ == wallTime) return;
+  shownWallTime_ = wallTime;
+  view_.ShowWallTime(wallTime);
+}
 
 void PlanATimeRules::Plan(const UtcInstant& instant) {
   if (planned_ == instant) return;

@@ -68,7 +68,9 @@ class PlanATimeRules {
   // The window closes (Close, Escape, the close box, the main window going): everything back to now.
   // Once, however many ways it closes.
   void Close();
-  // The panes changed (a title, a zone, the count): the place list is made again.
+  // The panes may have changed (a title, an offset, a zone, the count): the place list and the
+  // pickers follow them. Controls that already show the same are left alone, so that this may run
+  // at every tick of the clock.
   void PanesChanged();
 
   // The moment the panes show; nothing while they show now.
@@ -77,6 +79,7 @@ class PlanATimeRules {
 
  private:
   void ShowAnchor();
+  void ShowWallTime(const LocalDateTime& wallTime);
   void Plan(const UtcInstant& instant);
 
   PlanATimeView& view_;
@@ -87,6 +90,9 @@ class PlanATimeRules {
   int place_ = 0;
   std::optional<UtcInstant> planned_;
   bool open_ = false;
+  // What the list and the pickers show.
+  std::vector<std::wstring> shownPlaces_;
+  std::optional<LocalDateTime> shownWallTime_;
 };
 
 // The instant moved by a number of minutes.

@@ -242,5 +242,32 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   EXPECT_EQ(StoredSettings(), expected);
 }
 
+// Typed over while the planner is open, a pane's offset moves its mark and its title shows among the
+// places at once.
+TEST_F(Planner, TheMarksAndTheListOfPlacesFollowAPaneTypedOver) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  HWND planner = OpenByShortcut(worldial);
+  ASSERT_TRUE(planner);
+  // Friday 23 October at 12:00 UTC: Mumbai's 17:30 is after work, at 4:30 ahead 16:30 is not.
+  Slide(planner, -96);
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours"; }));
+  worldial.Type(worldial.PaneControl(0, pane_ids::kHrText), L"4");
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Working hours"; }));
+
+  worldial.Type(worldial.PaneControl(0, pane_ids::kZoneTitle), L"Dubai");
+  HWND places = GetDlgItem(planner, kPlace);
+  const auto place = [&](int row) {
+    std::wstring name(static_cast<std::size_t>(SendMessageW(places, CB_GETLBTEXTLEN, row, 0)), L'\0');
+    SendMessageW(places, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(name.data()));
+    return name;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return place(1) == L"Dubai"; })) << place(1);
+  EXPECT_EQ(SendMessageW(places, CB_GETCOUNT, 0, 0), 3);
+
+  PostMessageW(worldial.Main(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(worldial.WaitForExit());
+}
+
 }  // namespace
 }  // namespace worldial::e2e

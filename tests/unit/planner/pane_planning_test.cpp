@@ -134,6 +134,30 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
 }
 
+TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) {
+  // Monday 21 December, 02:29 UTC: Mumbai (an hour ahead of UTC, then 5:30) at 08:59, Tokyo's
+  // lunchtime, New York's Sunday night.
+  utc.now = {{2026, 12, 21, 2, 29, 0}};
+  clock.now = {2026, 12, 21, 3, 29, 0};
+  planning.ShowMoment(std::nullopt);
+  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  planning.ShowMarksAgain();
+  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+
+  utc.now = {{2026, 12, 21, 2, 30, 0}};
+  clock.now = {2026, 12, 21, 3, 30, 0};
+  planning.ShowMarksAgain();
+  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  form.Pane(0).SetHrTextProp(L"-5");
+  planning.ShowMarksAgain();
+  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+
+  // Once planning has ended there are no marks to follow.
+  planning.EndPlanning();
+  planning.ShowMarksAgain();
+  EXPECT_EQ(display.marks, std::vector<bool>{});
+}
+
 TEST_F(PanePlanningTest, CopiesTheTimesShownTheLocalTimeFirstThenThePanesInOrder) {
   EXPECT_EQ(planning.CopiedText(),
             L"Local System Time: Sat 2026-10-24 12:00 (UTC+02:00)\r\n"

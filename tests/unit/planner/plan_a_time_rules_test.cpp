@@ -28,8 +28,8 @@ class FakeHost : public PlanningHost {
   WorkingHours CurrentWorkingHours() const override { return hours; }
   void SetWorkingHours(const WorkingHours& set) override { hours = set; }
 
-  static int64_t OffsetMinutes(int place, const UtcInstant& at) {
-    if (place == 1) return 9 * 60;
+  int64_t OffsetMinutes(int place, const UtcInstant& at) const {
+    if (place == 1) return tokyoOffsetMinutes;
     if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
     return 60;
   }
@@ -38,6 +38,7 @@ class FakeHost : public PlanningHost {
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
   std::vector<std::optional<UtcInstant>> shown;
   int ends = 0;
+  int64_t tokyoOffsetMinutes = 9 * 60;
   WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
 };
 
@@ -46,13 +47,19 @@ class FakeView : public PlanATimeView {
   void ShowPlaces(const std::vector<std::wstring>& shownNames, int shownSelected) override {
     names = shownNames;
     selected = shownSelected;
+    ++lists;
   }
-  void ShowWallTime(const LocalDateTime& shownWallTime) override { wallTime = shownWallTime; }
+  void ShowWallTime(const LocalDateTime& shownWallTime) override {
+    wallTime = shownWallTime;
+    ++wallTimes;
+  }
   void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
   void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
 
   std::vector<std::wstring> names;
   int selected = -1;
+  int lists = 0;  // how often each control was set
+  int wallTimes = 0;
   LocalDateTime wallTime;
   int steps = -1;
   WorkingHours hours;
@@ -158,6 +165,32 @@ TEST_F(PlanATimeRulesTest, APaneThatGoesTakesItsPlaceInTheListWithIt) {
   EXPECT_EQ(view.selected, 0);
   EXPECT_EQ(rules.Place(), 0);
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 28, 23, 7, 0}));
+}
+
+// The main window asks at every tick of the clock: the controls change only with the panes.
+TEST_F(PlanATimeRulesTest, TheListAndThePickersFollowATitleAndAnOffsetAndAreOtherwiseLeftAlone) {
+  rules.Open();
+  rules.PlaceChosen(1);
+  rules.SliderMoved(4);
+  const int lists = view.lists;
+  const int wallTimes = view.wallTimes;
+  rules.PanesChanged();
+  rules.PanesChanged();
+  EXPECT_EQ(view.lists, lists);
+  EXPECT_EQ(view.wallTimes, wallTimes);
+
+  host.names[1] = L"Osaka";  // the title typed over
+  rules.PanesChanged();
+  EXPECT_EQ(view.names, host.names);
+  EXPECT_EQ(view.selected, 1);
+  EXPECT_EQ(view.lists, lists + 1);
+  EXPECT_EQ(view.wallTimes, wallTimes);
+
+  host.tokyoOffsetMinutes = 8 * 60;  // the offset typed over: the same moment, an hour earlier there
+  rules.PanesChanged();
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 7, 7, 0}));
+  EXPECT_EQ(view.wallTimes, wallTimes + 1);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 3, 28, 23, 7, 0}}));
 }
 
 }  // namespace
