@@ -60,12 +60,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetWindowWidth(grid::kColumnPitch);
       return 0;
     case WM_TIMER:
-      if (wParam == kClockTimer) {
-        form_.Tick();
-        // While the planner is open its list and the marks follow the panes, and at now the clock.
-        planner_.PanesChanged();
-        planning_.ShowMarksAgain();
-      }
+      if (wParam == kClockTimer) form_.Tick();
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) {

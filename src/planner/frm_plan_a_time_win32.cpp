@@ -18,6 +18,10 @@ constexpr DWORD kVisible = WS_VISIBLE;
 constexpr DWORD kTabStop = WS_VISIBLE | WS_TABSTOP;
 constexpr int kHourSteps = 4;         // Page Up and Page Down move the slider by an hour
 constexpr int kSliderTickSteps = 24;  // a tick every six hours
+// How often the open window looks at the panes: a title or an offset typed there, and at now the
+// clock, show in the list and the marks within this time. Closed, the window costs nothing.
+constexpr UINT_PTR kFollowTimer = 1;
+constexpr UINT kFollowInterval = 250;
 
 constexpr DWORD kDayBox = kTabStop | BS_AUTOCHECKBOX;
 constexpr DWORD kTimePicker = kTabStop | DTS_TIMEFORMAT;
@@ -88,6 +92,7 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     SetAccessibleName(Item(kWorkFrom), L"Working hours from");
     SetAccessibleName(Item(kWorkTo), L"Working hours to");
     Guard(L"Form_Load", [&] { rules_.Open(); });
+    SetTimer(Handle(), kFollowTimer, kFollowInterval, nullptr);
     return true;
   }
 
@@ -121,7 +126,7 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     }
   }
 
-  INT_PTR OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override {
+  INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
     if (message == WM_NOTIFY) {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
       if (header.code == DTN_DATETIMECHANGE && !showing_) {
@@ -131,6 +136,11 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
           Guard(L"WorkHours_Change", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
         }
       }
+      handled = true;
+      return 0;
+    }
+    if (message == WM_TIMER && wParam == kFollowTimer) {
+      Guard(L"Follow_Timer", [&] { rules_.PanesChanged(); });
       handled = true;
       return 0;
     }

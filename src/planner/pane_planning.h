@@ -48,14 +48,12 @@ class PanePlanning final : public PlanningHost {
   UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override;
   void ShowMoment(const std::optional<UtcInstant>& planned) override;
   void EndPlanning() override;
-  WorkingHours CurrentWorkingHours() const override;
-  void SetWorkingHours(const WorkingHours& hours) override;
-
-  // While planning, the working-hours marks are worked out again: at now they follow the clock, and
-  // they follow a pane whose offset or zone changed. A mark that stays the same is not touched.
-  void ShowMarksAgain() {
+  // A mark that stays the same is not touched; once planning has ended there are none.
+  void ShowMarksAgain() override {
     if (planning_) ShowMarks();
   }
+  WorkingHours CurrentWorkingHours() const override;
+  void SetWorkingHours(const WorkingHours& hours) override;
 
   // The lines "Copy All Times" puts on the clipboard: the times shown now, the planned ones while
   // a moment is planned.

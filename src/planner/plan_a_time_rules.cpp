@@ -70,6 +70,7 @@ void PlanATimeRules::PanesChanged() {
     view_.ShowPlaces(shownPlaces_, place_);
   }
   PlaceChosen(place_);
+  host_.ShowMarksAgain();
 }
 
 void PlanATimeRules::ShowAnchor() { ShowWallTime(host_.WallTimeAt(place_, anchor_)); }

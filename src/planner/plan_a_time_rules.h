@@ -27,6 +27,8 @@ class PlanningHost {
   // While the planner is open: the panes and the local time show the instant instead of now, or
   // now again (nothing), with their working-hours marks.
   virtual void ShowMoment(const std::optional<UtcInstant>& planned) = 0;
+  // The marks worked out again, for panes that changed and, at now, for the clock.
+  virtual void ShowMarksAgain() = 0;
   // The planner closed: now again, without the marks.
   virtual void EndPlanning() = 0;
   // The working hours in effect, and the user's new ones.
@@ -68,9 +70,9 @@ class PlanATimeRules {
   // The window closes (Close, Escape, the close box, the main window going): everything back to now.
   // Once, however many ways it closes.
   void Close();
-  // The panes may have changed (a title, an offset, a zone, the count): the place list and the
-  // pickers follow them. Controls that already show the same are left alone, so that this may run
-  // at every tick of the clock.
+  // The panes may have changed (a title, an offset, a zone, the count), or at now the clock moved
+  // on: the place list, the pickers and the marks follow. What already shows the same is left
+  // alone, so that the window may ask at a steady pace.
   void PanesChanged();
 
   // The moment the panes show; nothing while they show now.

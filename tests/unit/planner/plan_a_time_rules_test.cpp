@@ -25,6 +25,7 @@ class FakeHost : public PlanningHost {
   }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
   void EndPlanning() override { ++ends; }
+  void ShowMarksAgain() override { ++marksShownAgain; }
   WorkingHours CurrentWorkingHours() const override { return hours; }
   void SetWorkingHours(const WorkingHours& set) override { hours = set; }
 
@@ -38,6 +39,7 @@ class FakeHost : public PlanningHost {
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
   std::vector<std::optional<UtcInstant>> shown;
   int ends = 0;
+  int marksShownAgain = 0;
   int64_t tokyoOffsetMinutes = 9 * 60;
   WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
 };
@@ -167,8 +169,9 @@ TEST_F(PlanATimeRulesTest, APaneThatGoesTakesItsPlaceInTheListWithIt) {
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 28, 23, 7, 0}));
 }
 
-// The main window asks at every tick of the clock: the controls change only with the panes.
-TEST_F(PlanATimeRulesTest, TheListAndThePickersFollowATitleAndAnOffsetAndAreOtherwiseLeftAlone) {
+// The window asks at a steady pace: the controls change only with the panes; the marks are the
+// host's to keep as they are.
+TEST_F(PlanATimeRulesTest, TheListThePickersAndTheMarksFollowATitleAndAnOffsetAndAreOtherwiseLeftAlone) {
   rules.Open();
   rules.PlaceChosen(1);
   rules.SliderMoved(4);
@@ -178,6 +181,7 @@ TEST_F(PlanATimeRulesTest, TheListAndThePickersFollowATitleAndAnOffsetAndAreOthe
   rules.PanesChanged();
   EXPECT_EQ(view.lists, lists);
   EXPECT_EQ(view.wallTimes, wallTimes);
+  EXPECT_EQ(host.marksShownAgain, 2);
 
   host.names[1] = L"Osaka";  // the title typed over
   rules.PanesChanged();

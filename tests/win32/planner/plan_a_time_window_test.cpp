@@ -35,6 +35,7 @@ class FakeHost : public PlanningHost {
   }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
   void EndPlanning() override { shown.push_back(std::nullopt); }
+  void ShowMarksAgain() override {}
   WorkingHours CurrentWorkingHours() const override { return hours; }
   void SetWorkingHours(const WorkingHours& set) override { hours = set; }
   int64_t Offset(int place) const { return names[static_cast<std::size_t>(place)] == L"Tokyo" ? 540 : 60; }
