@@ -104,7 +104,9 @@ TEST_F(KeyboardFocus, TheBoxTheUserWasInGetsItBackWhenTheWindowIsActiveAgain) {
          worldial.Command(IDM_SHOW);
          if (!WaitUntil([&] { return !IsWindowVisible(main); })) return false;
          worldial.TrayNotify(WM_LBUTTONDBLCLK);
-         return WaitUntil([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; });
+         // The window is in front as soon as it shows, but the restore brings it to the front once
+         // more as it ends: the next case's switch away must not come in between.
+         return WaitUntil([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; }) && RoundTrip(main);
        }},
       {"another program",
        [&] {
