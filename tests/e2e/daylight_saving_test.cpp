@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pane/pane_control_ids.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -16,11 +17,7 @@ bool ClockSetBeforeTheChange() {
   return now.wYear == 2026 && now.wMonth == 3 && now.wDay == 29 && now.wHour == 0 && now.wMinute == 59;
 }
 
-class DaylightSaving : public ::testing::Test {
- protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-};
+class DaylightSaving : public WithoutSettings {};
 
 // One pane follows London and one UTC: in either local zone one of their offsets moves by an hour at
 // the change, written by the zone and not by the user, so the settings stay unchanged.

@@ -11,6 +11,7 @@
 #include "resources/resource_ids.h"
 #include "screen_pixels.h"
 #include "support/scoped_system_colours_win32.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -44,11 +45,7 @@ std::vector<ShownText> TextsOf(HWND dialog, const std::vector<std::wstring>& lab
   return texts;
 }
 
-class DialogColours : public ::testing::Test {
- protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-};
+class DialogColours : public WithoutSettings {};
 
 // Every text of About and of the error dialog reads on a dark face and in a high-contrast black
 // scheme: labels in the face's text colour, frame captions alike, links in a colour that reads.

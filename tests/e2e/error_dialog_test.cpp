@@ -6,6 +6,7 @@
 
 #include "file_dialog_helpers.h"
 #include "pane/pane_control_ids.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -32,11 +33,8 @@ std::wstring Today() {
 }
 
 // A stored pane count the program cannot use makes start-up fail in Form1_Load.
-class ErrorDialog : public ::testing::Test {
+class ErrorDialog : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   // The error dialog start-up shows for the stored NumPanes text.
   HWND StartWithStoredCount(const std::wstring& numPanes) {
     WriteSetting(L"NumPanes", numPanes);

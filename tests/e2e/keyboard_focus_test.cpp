@@ -10,6 +10,7 @@
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "tray_and_menus_helpers.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -28,11 +29,7 @@ bool CloseByKey(WorldialProcess& worldial, const std::wstring& caption, WORD key
   return dialog && PressChord(dialog, {key}) && WaitUntil([&] { return !IsWindow(dialog); });
 }
 
-class KeyboardFocus : public ::testing::Test {
- protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-};
+class KeyboardFocus : public WithoutSettings {};
 
 // The first control in the focus order, pane 0's title, has the focus once the window shows, also
 // when start-up reported a failure first.

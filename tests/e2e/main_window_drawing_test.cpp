@@ -9,6 +9,7 @@
 #include "screen_pixels.h"
 #include "settings/frm_options_win32.h"
 #include "support/scoped_system_colours_win32.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -43,11 +44,8 @@ bool FrameOnScreen(HWND main, COLORREF face) {
          pixels.CountOtherThan(face, {width / 2, 0, width, captionBottom}) > 0;
 }
 
-class MainWindowDrawing : public ::testing::Test {
+class MainWindowDrawing : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   // Chooses the pane count in Options and leaves the dialog with OK.
   static void ChoosePaneCount(WorldialProcess& worldial, int count) {
     worldial.Command(IDM_OPTIONS);

@@ -5,6 +5,7 @@
 #include "file_dialog_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "tray_and_menus_helpers.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -29,11 +30,8 @@ std::wstring KickletExePath() {
   return path.replace(path.rfind(L"Worldial.exe"), std::wstring::npos, L"Kicklet.exe");
 }
 
-class OneRunningCopy : public ::testing::Test {
+class OneRunningCopy : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   // Starts the program (or another file) and expects that start to end by itself.
   static void StartAndExpectItToEnd(const std::wstring& arguments, const std::wstring& folder = L"",
                                     const std::wstring& exePath = WorldialExePath()) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "file_dialog_helpers.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -32,11 +33,8 @@ class NativeUxThemeFirst {
   static constexpr wchar_t kNativeFirst[] = L"native,builtin";
 };
 
-class PlantedDll : public ::testing::Test {
+class PlantedDll : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   TempFolder folder_;
 };
 

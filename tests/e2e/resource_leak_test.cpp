@@ -13,6 +13,7 @@
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "settings/frm_options_win32.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -132,11 +133,8 @@ int CycleCount() {
   return given ? std::atoi(given) : 10;
 }
 
-class ResourceLeaks : public ::testing::Test {
+class ResourceLeaks : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   static LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);

@@ -6,6 +6,7 @@
 #include "file_dialog_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -31,11 +32,8 @@ std::string WdsText(const std::vector<StoredPane>& panes) {
 
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   static void ExpectPanes(WorldialProcess& worldial, const std::vector<StoredPane>& panes) {
     ASSERT_EQ(worldial.PaneCount(), static_cast<int>(panes.size()));
     for (int i = 0; i < static_cast<int>(panes.size()); ++i) {

@@ -9,6 +9,7 @@
 #include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -16,11 +17,8 @@ namespace {
 
 constexpr wchar_t kUnsavedTitle[] = L"Worldial - Settings Will Be Saved On Exit";
 
-class StartupAndPanes : public ::testing::Test {
+class StartupAndPanes : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   static int ClientWidth(HWND window) {
     RECT client{};
     GetClientRect(window, &client);

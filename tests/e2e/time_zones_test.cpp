@@ -10,6 +10,7 @@
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "tray_and_menus_helpers.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 #include "zones/frm_time_zone_win32.h"
 
@@ -81,11 +82,8 @@ bool OffsetsGreyed(WorldialProcess& worldial, int pane) {
          !IsWindowEnabled(worldial.PaneControl(pane, pane_ids::kMinUpDown));
 }
 
-class TimeZones : public ::testing::Test {
+class TimeZones : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   // Opens the pane menu with Shift+F10 from the pane's hour box and picks an item by its access key.
   static bool PickFromPaneMenu(WorldialProcess& worldial, int pane, WORD accessKey) {
     return PickFromContextMenu(worldial, worldial.PaneControl(pane, pane_ids::kHrText), accessKey);

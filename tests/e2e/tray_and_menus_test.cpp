@@ -8,6 +8,7 @@
 #include "pane/pane_control_ids.h"
 #include "resources/resource_ids.h"
 #include "tray_and_menus_helpers.h"
+#include "settings_fixture.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -17,11 +18,8 @@ namespace {
 // process), so Show's check mark and Always On Top's enabled state are read from what they do:
 // Show hides a checked window and restores an unchecked one; a disabled Always On Top changes
 // nothing.
-class TrayAndMenus : public ::testing::Test {
+class TrayAndMenus : public WithoutSettings {
  protected:
-  void SetUp() override { ClearSettings(); }
-  void TearDown() override { ClearSettings(); }
-
   static bool Shown(HWND main) { return IsWindowVisible(main) && !IsIconic(main); }
   static bool InTray(HWND main) { return !IsWindowVisible(main) && !IsIconic(main) && TrayIconPresent(main); }
 
