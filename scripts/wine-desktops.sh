@@ -73,7 +73,12 @@ case "$action" in
       echo "The display $DISPLAY of the Wine desktop $desktop is gone" >&2
       exit 1
     fi
-    exec wine "$@"
+    # Not exec: a program that Wine could not start ends silently (WINEDEBUG=-all), so its status
+    # is said here. The desktop's wineserver ends whatever a killed run leaves behind.
+    status=0
+    wine "$@" || status=$?
+    [ "$status" -eq 0 ] || echo "$0: $1 on $desktop ended with status $status" >&2
+    exit "$status"
     ;;
   *)
     echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | run DIR PROGRAM [ARGUMENTS]" >&2
