@@ -33,6 +33,14 @@ bool HasFocus(HWND window) {
   return info.hwndFocus == window || IsChild(window, info.hwndFocus);
 }
 
+// Presses the keys in order and releases them in reverse order.
+bool SendChord(std::initializer_list<WORD> virtualKeys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : virtualKeys) inputs.push_back(Key(key, false));
+  for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(Key(*key, true));
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+}
+
 }  // namespace
 
 bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys) {
@@ -43,15 +51,9 @@ bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys) {
       })) {
     return false;
   }
-  std::vector<INPUT> inputs;
-  for (WORD key : virtualKeys) inputs.push_back(Key(key, false));
-  for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(Key(*key, true));
-  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+  return SendChord(virtualKeys);
 }
 
-bool PressKey(WORD virtualKey) {
-  INPUT inputs[] = {Key(virtualKey, false), Key(virtualKey, true)};
-  return SendInput(2, inputs, sizeof(INPUT)) == 2;
-}
+bool PressKey(WORD virtualKey) { return SendChord({virtualKey}); }
 
 }  // namespace worldial::e2e
