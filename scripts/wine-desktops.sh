@@ -73,6 +73,12 @@ case "$action" in
       echo "The display $DISPLAY of the Wine desktop $desktop is gone" >&2
       exit 1
     fi
+    # A desktop whose explorer ended (under load it has) leaves every window of the test without
+    # its parent: bring it back, or fail here saying so.
+    if ! "$here/wine-prefix.sh" desktop "$WINEPREFIX"; then
+      echo "The Wine desktop $desktop had ended and could not be brought back" >&2
+      exit 1
+    fi
     # Not exec: a program that Wine could not start ends silently (WINEDEBUG=-all), so its status
     # is said here. The desktop's wineserver ends whatever a killed run leaves behind.
     status=0
