@@ -5,6 +5,7 @@
 #   init BASE DIR       initialises the prefix BASE once; ends and removes the desktops in DIR
 #   up BASE DIR K       makes desktop K in DIR afresh from BASE and starts its display and server
 #   down DIR K          ends the wineserver and the display of desktop K
+#   clear DIR           ends and removes every desktop in DIR
 #   run DIR PROGRAM...  runs a Windows program on desktop $WORLDIAL_WINE_DESKTOP of DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,16 +29,24 @@ stop_desktop() {
   fi
 }
 
+clear_desktops() {
+  local desktop
+  for desktop in "$1"/*/; do
+    [ -d "$desktop" ] || continue
+    stop_desktop "${desktop%/}"
+    rm -rf "$desktop"
+  done
+}
+
 case "$action" in
   init)
     base=$(realpath -m "$2") dir=$3
     "$here/wine-prefix.sh" init "$base"
     # What an earlier run left, an interrupted one or one with more desktops, ends and goes.
-    for desktop in "$dir"/*/; do
-      [ -d "$desktop" ] || continue
-      stop_desktop "${desktop%/}"
-      rm -rf "$desktop"
-    done
+    clear_desktops "$dir"
+    ;;
+  clear)
+    clear_desktops "$2"
     ;;
   up)
     base=$(realpath -m "$2") desktop=$(realpath -m "$3/$4")
@@ -87,7 +96,7 @@ case "$action" in
     exit "$status"
     ;;
   *)
-    echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | run DIR PROGRAM [ARGUMENTS]" >&2
+    echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | clear DIR | run DIR PROGRAM [ARGUMENTS]" >&2
     exit 2
     ;;
 esac

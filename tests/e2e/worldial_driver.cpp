@@ -4,6 +4,7 @@
 
 #include "pane/pane_control_ids.h"
 
+#include <cstdlib>
 #include <cwchar>
 #include <iostream>
 #include <stdexcept>
@@ -72,6 +73,12 @@ std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& ke
 
 std::optional<std::wstring> ReadSetting(const std::wstring& name) {
   return ReadRegistryString(HKEY_CURRENT_USER, kSettingsKey, name);
+}
+
+std::optional<std::string> MovedClock() {
+  const char* moment = std::getenv("WORLDIAL_MOVED_CLOCK");
+  if (!moment || !*moment) return std::nullopt;
+  return moment;
 }
 
 std::wstring ShortDate(const SYSTEMTIME& time) {
@@ -223,7 +230,7 @@ HWND WorldialProcess::Main() {
         while (found && GetDlgItem(found, pane_ids::kFirstPane + count)) ++count;
         return count > 0 && titled(0) && titled(count - 1);
       },
-      30s);
+      kWaitLimit);
   // The thread answers only when it waits for input again: after the start-up steps, or inside a
   // question that start-up asks.
   if (!filled) {

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 30s;  // Wine starts a process in well under a second; this bounds a hang
+constexpr auto kPatience = kWaitLimit;  // bounds a hang
 
 // The build names its files in the build machine's form. Under Wine a Linux path "/x/y" becomes the
 // Windows path of that file (Z:\x\y) by Wine's own drive mapping; on Windows only the slashes turn.
