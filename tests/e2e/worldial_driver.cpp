@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace worldial::e2e {
 namespace {
@@ -188,15 +189,16 @@ WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstri
   startup.cb = sizeof(startup);
   if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info_)) {
-    throw std::runtime_error("Worldial.exe could not be started");
+    throw std::runtime_error("Worldial.exe could not be started: error " + std::to_string(GetLastError()));
   }
   if (wait == StartWait::ForInputIdle) WaitForInputIdle(info_.hProcess, 10000);
 }
 
 WorldialProcess::~WorldialProcess() {
   if (Running()) {
+    // Until it has ended, the next test's copy would hand its start over to this one and end.
     TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 10000);
+    WaitForSingleObject(info_.hProcess, static_cast<DWORD>(std::chrono::milliseconds(kWaitLimit).count()));
   }
   CloseHandle(info_.hThread);
   CloseHandle(info_.hProcess);

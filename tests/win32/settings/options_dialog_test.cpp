@@ -125,6 +125,9 @@ class OptionsDialogTest : public ::testing::Test {
                                 });
                                 EXPECT_TRUE(shown) << "no Options dialog appeared";
                                 if (shown) drive(dialog);
+                                if (HWND left = FindThreadWindow(uiThread, L"#32770", L"Options")) {
+                                  PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+                                }
                               });
   }
 
