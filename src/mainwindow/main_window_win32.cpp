@@ -282,7 +282,7 @@ void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
   SetBusyPointer(false);
   if (const auto chosen = ShowTimeZoneDialog(Handle(), zones, form_.Pane(index).TimeZoneProp())) {
-    form_.FollowZone(index, *chosen);
+    form_.FollowZone(index, chosen->zone, chosen->place);
   }
 }
 

@@ -82,6 +82,16 @@ void DisplayControl::SetTimeZoneProp(const std::wstring& keyName) {
   NotifyChanged();
 }
 
+void DisplayControl::SetPlaceProp(const std::wstring& value) {
+  placeWritten_ = true;
+  if (value != placeText_) {
+    placeText_ = value;
+    place_ = ParseStoredPlace(value);
+    changed_ = true;
+    host_.AutoSaveMsgOn();
+  }
+}
+
 // A typed text runs exactly the rules of a written one; the boxes' own limits and key filters
 // already kept it within what a write would cut it to.
 // The offsets of a following pane are the zone's: the user's edits do not reach them.

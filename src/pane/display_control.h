@@ -9,6 +9,7 @@
 
 #include "common/local_date_time.h"
 #include "common/failure_boundary.h"
+#include "places/stored_place.h"
 #include "zones/zone_clock.h"
 
 namespace worldial {
@@ -62,6 +63,12 @@ class DisplayControl {
   void SetTimeZoneProp(const std::wstring& keyName);
   bool FollowsZone() const { return following_; }
 
+  // The place the user chose for the pane, as its stored text ("" = none); the pane's sun follows
+  // it. A text the program cannot read is kept as it is but names no place.
+  const std::wstring& PlaceProp() const { return placeText_; }
+  void SetPlaceProp(const std::wstring& value);
+  const std::optional<StoredPlace>& PanePlace() const { return place_; }
+
   // Whether the program or the user has written the text since the pane was made. A new pane's
   // empty texts are no values yet: the first write runs the change rule even when it writes "",
   // and a text never written holds nothing worth saving.
@@ -69,6 +76,7 @@ class DisplayControl {
   bool HrTextWritten() const { return hourWritten_; }
   bool MinTextWritten() const { return minuteWritten_; }
   bool TimeZoneWritten() const { return timeZoneWritten_; }
+  bool PlaceWritten() const { return placeWritten_; }
 
   // Spinner values and the shown time.
   int16_t HourValue() const { return hourValue_; }
@@ -143,6 +151,9 @@ class DisplayControl {
   bool minuteWritten_ = false;
   std::wstring timeZone_;
   bool timeZoneWritten_ = false;
+  std::wstring placeText_;
+  std::optional<StoredPlace> place_;
+  bool placeWritten_ = false;
   bool following_ = false;
   bool zoneWriting_ = false;  // the followed zone is writing the offsets
   int16_t hourValue_ = -12;

@@ -6,8 +6,6 @@
 namespace worldial {
 namespace {
 
-constexpr size_t kLongestName = 64;
-
 std::wstring Hundredths(int value) {
   const int whole = std::abs(value) / 100;
   const int part = std::abs(value) % 100;
@@ -51,8 +49,8 @@ std::optional<StoredPlace> ParseStoredPlace(const std::wstring& text) {
   place.country = text.substr(first + 1, second - first - 1);
   const auto latitude = ParseHundredths(std::wstring_view(text).substr(second + 1, third - second - 1), 9000);
   const auto longitude = ParseHundredths(std::wstring_view(text).substr(third + 1), 18000);
-  const bool nameReadable = !place.name.empty() && place.name.size() <= kLongestName && place.name.front() != L' ' &&
-                            place.name.back() != L' ' &&
+  const bool nameReadable = !place.name.empty() && place.name.size() <= kLongestPlaceName &&
+                            place.name.front() != L' ' && place.name.back() != L' ' &&
                             std::none_of(place.name.begin(), place.name.end(), [](wchar_t c) { return c < 0x20; });
   const bool countryReadable =
       (place.country.size() == 2 || place.country.size() == 3) &&

@@ -2,10 +2,14 @@
 // its country's code and its coordinates in hundredths of a degree: "Toronto;CA;43.70;-79.42".
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace worldial {
+
+// A settings file keeps 49 characters of a value: a name this long still fits with the rest.
+inline constexpr size_t kLongestPlaceName = 30;
 
 struct StoredPlace {
   std::wstring name;            // 1..64 characters, none of them a control character

@@ -42,8 +42,11 @@ TEST(StoredPlace, IgnoresWhatItCannotRead) {
                               L"A name far longer than any place is ever called by anyone;CA;0.00;0.00x"}) {
     EXPECT_FALSE(ParseStoredPlace(text)) << text;
   }
-  EXPECT_FALSE(ParseStoredPlace(std::wstring(65, L'x') + L";CA;0.00;0.00"));
-  EXPECT_TRUE(ParseStoredPlace(std::wstring(64, L'x') + L";CA;0.00;0.00"));
+  EXPECT_FALSE(ParseStoredPlace(std::wstring(kLongestPlaceName + 1, L'x') + L";CA;0.00;0.00"));
+  // The longest name with the longest rest still fits a settings file's 49 characters.
+  const std::wstring longest = std::wstring(kLongestPlaceName, L'x') + L";KOS;-89.99;-179.99";
+  EXPECT_LE(longest.size(), 49u);
+  EXPECT_TRUE(ParseStoredPlace(longest));
 }
 
 }  // namespace
