@@ -317,15 +317,17 @@ void MainWindow::CopyAllTimes() {
   if (!PutTextOnClipboard(Handle(), planning_.CopiedText())) MessageBeep(MB_ICONWARNING);
 }
 
-void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
+void MainWindow::ShowWorkingMarks(const std::vector<PlanMark>& marks) {
   for (int i = 0; i < form_.PaneCount(); ++i) {
     const auto index = static_cast<std::size_t>(i);
     PaneWindow* pane = panes_.Window(i);
     if (!pane) continue;
-    if (index >= atWork.size()) {
+    if (index >= marks.size()) {
       pane->SetMark(PaneMark::WorkingHours, L"");
-    } else if (atWork[index]) {
+    } else if (marks[index] == PlanMark::WorkingHours) {
       pane->SetMark(PaneMark::WorkingHours, L"Working hours", L"in working hours");
+    } else if (marks[index] == PlanMark::Night) {
+      pane->SetMark(PaneMark::WorkingHours, L"Night", L"night, outside working hours");
     } else {
       pane->SetMark(PaneMark::WorkingHours, L"Off hours", L"outside working hours");
     }

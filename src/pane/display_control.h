@@ -86,6 +86,9 @@ class DisplayControl {
   // While the pane follows a zone whose clocks change: the notice of the next change ("Clocks go back
   // 1 hour on ..."), for the time label's tool tip; "" otherwise.
   const std::wstring& ChangeNotice() const { return changeNotice_; }
+  // While the pane follows a zone with a place: the day's sunrise and sunset there ("Sunrise 7:12 AM,
+  // sunset 4:31 PM"), or that the sun does not rise or set today; "" otherwise.
+  const std::wstring& SunNotice() const { return sunNotice_; }
   // In the seven days before that change, the pane's short mark of it ("Clocks go back Sun"); ""
   // otherwise.
   const std::wstring& ChangeMark() const { return changeMark_; }
@@ -98,6 +101,7 @@ class DisplayControl {
   void FormatsChanged() {
     labelTime_.reset();
     changeWorded_ = false;
+    sunDate_.reset();
   }
 
   // Events from the pane's controls: the user changed a box's text or moved a spinner.
@@ -121,6 +125,8 @@ class DisplayControl {
   // Words the zone's next change when it is another than the one worded, and shows the mark while
   // `now` lies in the week before it: each tick costs two comparisons.
   void NoteChange(const std::optional<ZoneChange>& change, const UtcInstant& now);
+  // Words the sun notice afresh when the place's date or the formats changed.
+  void NoteSun(const std::optional<ZoneReading>& reading);
   // The change rules. Writing a text equal to the current one, once the text has been written
   // before, is not a change and runs nothing.
   void WriteTitle(const std::wstring& text);
@@ -169,6 +175,8 @@ class DisplayControl {
   std::wstring markText_;
   bool markShown_ = false;
   std::wstring changeNotice_;
+  std::wstring sunNotice_;
+  std::optional<LocalDateTime> sunDate_;  // the place's date the sun notice was worded for
   std::wstring changeMark_;
 };
 
