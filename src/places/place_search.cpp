@@ -8,29 +8,28 @@
 namespace worldial {
 namespace {
 
-// The folded texts of the table, made on the first search and kept while the program runs.
+// The folded texts of the table in one buffer, made on the first search and kept while the program
+// runs: for each place its name and other names, then its province and country, so that a search
+// is one pass over contiguous text.
 struct FoldedTable {
-  std::vector<std::string> names;      // by place: the name and its other names, one after another
-  std::vector<std::string> provinces;  // by place: its province and its country
+  std::string text;
+  std::vector<size_t> start;    // by place, where its text starts; one more entry for the end
+  std::vector<size_t> nameEnd;  // by place, where its names end and its province begins
 };
 
 const FoldedTable& Folded() {
   static const FoldedTable table = [] {
+    std::vector<std::string> otherNames(PlaceCount());
+    for (const PlaceAlias& alias : PlaceAliases()) otherNames[alias.place] += " / " + FoldedForSearch(alias.name);
     FoldedTable folded;
-    folded.names.reserve(PlaceCount());
-    folded.provinces.reserve(PlaceCount());
     for (size_t i = 0; i < PlaceCount(); ++i) {
       const PlaceRecord place = Place(i);
-      folded.names.push_back(FoldedForSearch(place.name));
-      std::string where = FoldedForSearch(place.province);
-      where += " / ";
-      where += FoldedForSearch(place.countryName);
-      folded.provinces.push_back(std::move(where));
+      folded.start.push_back(folded.text.size());
+      folded.text += FoldedForSearch(place.name) + otherNames[i];
+      folded.nameEnd.push_back(folded.text.size());
+      folded.text += " | " + FoldedForSearch(place.province) + " / " + FoldedForSearch(place.countryName) + "\n";
     }
-    for (const PlaceAlias& alias : PlaceAliases()) {
-      folded.names[alias.place] += " / ";
-      folded.names[alias.place] += FoldedForSearch(alias.name);
-    }
+    folded.start.push_back(folded.text.size());
     return folded;
   }();
   return table;
@@ -58,24 +57,33 @@ std::vector<size_t> FindPlaces(std::wstring_view text) {
   const std::vector<std::string> words = Words(FoldedForSearch(text));
   if (words.empty()) return {};
   const FoldedTable& table = Folded();
+  const std::string_view all(table.text);
   std::vector<size_t> byName;
   std::vector<size_t> byWhere;
-  for (size_t i = 0; i < table.names.size() && byName.size() < kMostPlacesListed; ++i) {
+  // The first word's hits lead to the places to look at, in the table's order; each place is looked
+  // at once, whatever else the word hits in it.
+  size_t place = 0;
+  for (size_t at = all.find(words.front()); at != std::string_view::npos && byName.size() < kMostPlacesListed;
+       at = all.find(words.front(), table.start[place + 1])) {
+    while (table.start[place + 1] <= at) ++place;
+    const std::string_view names = all.substr(table.start[place], table.nameEnd[place] - table.start[place]);
+    const std::string_view whole = all.substr(table.start[place], table.start[place + 1] - table.start[place]);
     bool allInName = true;
-    bool all = true;
+    bool allFound = true;
     for (const std::string& word : words) {
-      if (StartsAWord(table.names[i], word)) continue;
+      if (StartsAWord(names, word)) continue;
       allInName = false;
-      if (!StartsAWord(table.provinces[i], word)) {
-        all = false;
+      if (!StartsAWord(whole, word)) {
+        allFound = false;
         break;
       }
     }
     if (allInName) {
-      byName.push_back(i);
-    } else if (all && byWhere.size() < kMostPlacesListed) {
-      byWhere.push_back(i);
+      byName.push_back(place);
+    } else if (allFound && byWhere.size() < kMostPlacesListed) {
+      byWhere.push_back(place);
     }
+    if (place + 1 == PlaceCount()) break;
   }
   byName.insert(byName.end(), byWhere.begin(), byWhere.end());
   if (byName.size() > kMostPlacesListed) byName.resize(kMostPlacesListed);
