@@ -10,7 +10,7 @@
 #include "common/number_conversion.h"
 #include "places/sun_notice.h"
 #include "common/text_limit.h"
-#include "planner/change_notice.h"
+#include "zones/change_notice.h"
 
 namespace worldial {
 namespace {
