@@ -8,23 +8,8 @@
 #include "zones/zone_search.h"
 
 namespace worldial::fuzz {
-namespace {
-
-// Mostly the characters of the stored form, so that the fuzzer reaches texts close to it.
-std::wstring ConsumePlaceText(FuzzedDataProvider& data) {
-  static constexpr wchar_t kForm[] = L"0123456789.;-CAZ";
-  std::wstring text(data.ConsumeIntegralInRange<std::size_t>(0, 40), L'\0');
-  for (wchar_t& c : text) {
-    c = data.ConsumeBool() ? kForm[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kForm) - 2)]
-                           : PickCharacter(data);
-  }
-  return text;
-}
-
-}  // namespace
-
 void FuzzOne(FuzzedDataProvider& data) {
-  const std::wstring text = ConsumePlaceText(data);
+  const std::wstring text = ConsumeFormText(data, L"0123456789.;-CAZ", 40);
   if (const auto place = ParseStoredPlace(text)) {
     Check(StoredPlaceText(*place) == text, "a read place did not write back the same");
     Check(place->latitudeHundredths >= -9000 && place->latitudeHundredths <= 9000, "a latitude beyond a pole");

@@ -18,12 +18,6 @@ namespace {
 constexpr int kToronto = 0, kTromso = 1, kUnreadable = 2;
 constexpr wchar_t kUnreadablePlace[] = L"Somewhere;ca;1;2";
 
-bool TodayIs(int year, int month, int day) {
-  SYSTEMTIME now{};
-  GetSystemTime(&now);
-  return now.wYear == year && now.wMonth == month && now.wDay == day;
-}
-
 std::wstring ShortTime(WORD hour, WORD minute) {
   const SYSTEMTIME time{2027, 1, 2, 5, hour, minute, 0, 0};
   wchar_t text[64] = {};

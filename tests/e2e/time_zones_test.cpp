@@ -101,6 +101,24 @@ class TimeZones : public WithoutSettings {
     return WaitUntil([&] { return !IsWindow(dialog); });
   }
 
+  // File, Export Settings... into that file; the file may still be being written.
+  static bool Export(WorldialProcess& worldial, const std::wstring& file) {
+    worldial.Command(IDM_EXPORT);
+    HWND save = WaitForFileDialog(worldial.Id());
+    return save && ChooseFile(save, file);
+  }
+
+  // File, Import Settings..., Yes to the question, and that file.
+  static bool Import(WorldialProcess& worldial, const std::wstring& file) {
+    worldial.Command(IDM_IMPORT);
+    HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
+                                      L"Importing settings will overwrite any current settings!  Proceed?");
+    if (!question) return false;
+    WorldialProcess::PressButton(question, IDYES);
+    HWND open = WaitForFileDialog(worldial.Id());
+    return open && ChooseFile(open, file);
+  }
+
   static std::wstring Offsets(WorldialProcess& worldial, int pane) {
     return worldial.PaneText(pane, pane_ids::kHrText) + L"|" + worldial.PaneText(pane, pane_ids::kMinText);
   }
@@ -160,10 +178,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   text += L"TimeZone1=Tokyo Standard Time\r\nTotalPanels=6\r\n";
   const std::string expected = AsciiBytes(text);
   const std::wstring exported = folder_.File(L"zones.wds");
-  worldial.Command(IDM_EXPORT);
-  HWND save = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(save);
-  ASSERT_TRUE(ChooseFile(save, exported));
+  ASSERT_TRUE(Export(worldial, exported));
   // Written key by key: the whole file has the final size.
   ASSERT_TRUE(WaitUntil([&] { return FileSize(exported) == static_cast<long long>(expected.size()); }))
       << ReadFileBytes(exported);
@@ -177,14 +192,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"TimeZone1"); }));
 
   // Importing the file brings the zone back.
-  worldial.Command(IDM_IMPORT);
-  HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
-                                    L"Importing settings will overwrite any current settings!  Proceed?");
-  ASSERT_TRUE(question);
-  WorldialProcess::PressButton(question, IDYES);
-  HWND open = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(open);
-  ASSERT_TRUE(ChooseFile(open, exported));
+  ASSERT_TRUE(Import(worldial, exported));
   ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"TimeZone1") == kTokyo; }));
   EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
 }
@@ -229,10 +237,7 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
   ASSERT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
   const std::wstring exported = folder_.File(L"places.wds");
-  worldial.Command(IDM_EXPORT);
-  HWND save = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(save);
-  ASSERT_TRUE(ChooseFile(save, exported));
+  ASSERT_TRUE(Export(worldial, exported));
   const std::string line = "\r\nPlace1=Toronto;CA;43.70;-79.42\r\nTotalPanels=6\r\n";
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(exported).ends_with(line); })) << ReadFileBytes(exported);
 
@@ -241,14 +246,7 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Osaka, Sapporo, Tokyo"; }));
   worldial.Command(IDM_SAVE_NOW);
   ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"Place1"); }));
-  worldial.Command(IDM_IMPORT);
-  HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
-                                    L"Importing settings will overwrite any current settings!  Proceed?");
-  ASSERT_TRUE(question);
-  WorldialProcess::PressButton(question, IDYES);
-  HWND open = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(open);
-  ASSERT_TRUE(ChooseFile(open, exported));
+  ASSERT_TRUE(Import(worldial, exported));
   ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"Place1") == std::wstring(kToronto); }));
   EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
   EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Eastern Standard Time");
