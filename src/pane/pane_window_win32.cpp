@@ -222,7 +222,8 @@ void PaneWindow::ShowChangeNotice(const std::wstring& notice) {
     SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
     AddToolTip(changeTip_.get(), Handle(), label, notice.c_str());
     // A width of its own lets the tip break its lines (the clocks' change, then the sun).
-    SendMessageW(changeTip_.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+    constexpr int kTipWidthTwips = 9000;
+    SendMessageW(changeTip_.get(), TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(kTipWidthTwips, Dpi()));
     return;
   }
   TTTOOLINFOW tool{};

@@ -1,7 +1,6 @@
 #include "zones/zone_search.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "places/place_search.h"
 #include "places/place_table.h"
@@ -11,10 +10,36 @@
 namespace worldial {
 namespace {
 
-bool SameKeyName(const std::wstring& key, std::string_view ascii) {
-  return std::equal(key.begin(), key.end(), ascii.begin(), ascii.end(),
-                    [](wchar_t a, char b) { return std::towlower(a) == std::towlower(static_cast<unsigned char>(b)); });
-}
+// The zones of the list by the Windows zones of the table (key names in any case), each looked up
+// once, when a place first needs it.
+class ListedWindowsZones {
+ public:
+  explicit ListedWindowsZones(const std::vector<TimeZoneRule>& zones) : found_(WindowsZoneCount()) {
+    keys_.reserve(zones.size());
+    for (const TimeZoneRule& zone : zones) keys_.push_back(FoldedForSearch(zone.keyName));
+  }
+
+  // The zone of the list a place follows: its own, or the first with the same rules now.
+  std::optional<size_t> Of(size_t place) {
+    for (const size_t candidate : ZonesWithSameRules(Place(place).windowsZone)) {
+      if (const auto zone = Listed(candidate)) return zone;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::optional<size_t> Listed(size_t windows) {
+    auto& found = found_[windows];
+    if (!found) {
+      const auto key = std::find(keys_.begin(), keys_.end(), FoldedForSearch(WindowsZoneName(windows)));
+      found = key == keys_.end() ? std::nullopt : std::optional<size_t>(key - keys_.begin());
+    }
+    return *found;
+  }
+
+  std::vector<std::string> keys_;
+  std::vector<std::optional<std::optional<size_t>>> found_;
+};
 
 std::wstring PlaceText(const PlaceRecord& place, const TimeZoneRule& zone) {
   std::wstring text = WideFromUtf8(place.name);
@@ -31,13 +56,7 @@ std::wstring Trimmed(const std::wstring& text) {
 }  // namespace
 
 std::optional<size_t> ZoneOfPlace(const std::vector<TimeZoneRule>& zones, size_t place) {
-  for (const size_t candidate : ZonesWithSameRules(Place(place).windowsZone)) {
-    const std::string_view name = WindowsZoneName(candidate);
-    const auto found = std::find_if(zones.begin(), zones.end(),
-                                    [&](const TimeZoneRule& zone) { return SameKeyName(zone.keyName, name); });
-    if (found != zones.end()) return static_cast<size_t>(found - zones.begin());
-  }
-  return std::nullopt;
+  return ListedWindowsZones(zones).Of(place);
 }
 
 std::optional<int> TypedOffsetMinutes(const std::wstring& typed) {
@@ -69,9 +88,15 @@ std::vector<ZoneSearchItem> SearchZonesAndPlaces(const std::vector<TimeZoneRule>
   std::vector<ZoneSearchItem> items;
   const auto offset = TypedOffsetMinutes(text);
   if (!offset) {
-    for (const size_t place : FindPlaces(text)) {
-      if (const auto zone = ZoneOfPlace(zones, place))
-        items.push_back({PlaceText(Place(place), zones[*zone]), *zone, place});
+    const std::vector<size_t> places = FindPlaces(text);
+    if (!places.empty()) {
+      // Each Windows zone is looked up in the list once, however many places follow it.
+      ListedWindowsZones listed(zones);
+      for (const size_t place : places) {
+        if (const auto zone = listed.Of(place)) {
+          items.push_back({PlaceText(Place(place), zones[*zone]), *zone, place});
+        }
+      }
     }
   }
   const std::vector<size_t> named = FilterZones(zones, text);
