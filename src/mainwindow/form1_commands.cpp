@@ -59,7 +59,7 @@ void Form1::Command(MenuCommand command) {
 
 void Form1::ResetSettings() {
   if (!services_.prompts.AskYesNo(L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?",
-                                  kAppTitle, PromptIcon::Warning)) {
+                                  kAppTitle, PromptIcon::Warning, DefaultAnswer::No)) {
     return;
   }
   SettingsStore& store = services_.store;

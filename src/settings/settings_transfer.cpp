@@ -58,7 +58,7 @@ void SettingsTransfer::ExportSettings(PaneSettingsOwner& owner) {
 
 bool SettingsTransfer::ConfirmImport() {
   return prompts_.AskYesNo(L"Importing settings will overwrite any current settings!  Proceed?", L"Worldial Settings",
-                           PromptIcon::Question);
+                           PromptIcon::Question, DefaultAnswer::Yes);
 }
 
 void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {
