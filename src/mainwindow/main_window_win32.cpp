@@ -26,6 +26,8 @@ constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // A later start's argument text waits for this posted message: the sender is not kept waiting.
 constexpr UINT kLaterStartMessage = WM_APP + 2;
+constexpr wchar_t kTimesNotCopied[] =
+    L"The times could not be copied: another program is using the clipboard. Try again in a moment.";
 }  // namespace
 
 MainWindow::MainWindow(const Form1Services& services, const PlanningServices& planning)
@@ -33,7 +35,8 @@ MainWindow::MainWindow(const Form1Services& services, const PlanningServices& pl
       services_(services),
       form_(*this, services),
       planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
-      planner_(planning_, [this] { CopyAllTimes(); }) {}
+      planner_(planning_, [this] { CopyAllTimes(); }),
+      clipboard_([this] { services_.prompts.ShowMessage(kTimesNotCopied, kAppTitle, PromptIcon::Warning); }) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -316,10 +319,7 @@ void MainWindow::OpenHelp() {
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
 
-void MainWindow::CopyAllTimes() {
-  // Another program may hold the clipboard open for a moment: the user hears that nothing was copied.
-  if (!PutTextOnClipboard(Handle(), planning_.CopiedText())) MessageBeep(MB_ICONWARNING);
-}
+void MainWindow::CopyAllTimes() { clipboard_.Put(Handle(), planning_.CopiedText()); }
 
 void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
   for (int i = 0; i < form_.PaneCount(); ++i) {
