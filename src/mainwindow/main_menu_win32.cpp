@@ -1,6 +1,7 @@
 #include "mainwindow/main_menu_win32.h"
 
 #include "resources/resource_ids.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 namespace {
@@ -48,6 +49,14 @@ std::optional<MenuCommand> MainMenu::CommandOf(int id) {
     if (entry.id == id) return entry.command;
   }
   return std::nullopt;
+}
+
+int MainMenu::TrackPaneMenu(HWND owner, POINT at, bool followsZone) {
+  const UniqueMenu menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PANEMENU)));
+  HMENU items = GetSubMenu(menu.get(), 0);
+  if (!followsZone) DeleteMenu(items, IDM_PANE_FIXED_OFFSET, MF_BYCOMMAND);
+  return static_cast<int>(
+      TrackPopupMenu(items, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
 }
 
 void MainMenu::AppendAboutToSystemMenu(HWND window) {

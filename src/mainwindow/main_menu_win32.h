@@ -26,6 +26,8 @@ class MainMenu {
   void SetEnabled(MenuItem item, bool enabled);
 
   static std::optional<MenuCommand> CommandOf(int id);
+  // A pane's menu at a point on the screen, owned by `owner`; the id of the item chosen, 0 for none.
+  static int TrackPaneMenu(HWND owner, POINT at, bool followsZone);
   static void AppendAboutToSystemMenu(HWND window);
   // A system command is compared whole: only the exact minimize command hides to the tray.
   static SystemCommandKind SystemCommandOf(WPARAM command);

@@ -259,7 +259,7 @@ void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTransluce
 void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
-  panes_.Create(Handle(), index, pane, Dpi(), [this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
+  panes_.Create(Handle(), index, pane, Dpi(), [this, index](POINT at) { OnPaneMenu(index, at); });
   planner_.PanesChanged();
 }
 
@@ -273,10 +273,14 @@ void MainWindow::PlacePanes(const std::vector<PanePlace>& grid) {
   RepaintLayout();
 }
 
-void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
-  if (choice == PaneMenuChoice::FixedOffset) return form_.FixOffset(index);
-  if (choice == PaneMenuChoice::PlanATime) return form_.Command(MenuCommand::PlanATime);
-  if (choice == PaneMenuChoice::CopyAllTimes) return form_.Command(MenuCommand::CopyAllTimes);
+void MainWindow::OnPaneMenu(int index, POINT at) {
+  const int chosen = MainMenu::TrackPaneMenu(Handle(), at, form_.Pane(index).FollowsZone());
+  if (chosen == IDM_PANE_TIME_ZONE) return ChooseZone(index);
+  if (chosen == IDM_PANE_FIXED_OFFSET) return form_.FixOffset(index);
+  if (const auto command = MainMenu::CommandOf(chosen)) form_.Command(*command);
+}
+
+void MainWindow::ChooseZone(int index) {
   // The system's list is slow to build: once for each opening of the dialog.
   SetBusyPointer(true);
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();

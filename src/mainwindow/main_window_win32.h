@@ -93,7 +93,8 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void FitToGrid();
   // The program's icons at the sizes of the window's DPI, in the title bar and the tray.
   void LoadIcons();
-  void OnPaneMenu(int index, PaneMenuChoice choice);
+  void OnPaneMenu(int index, POINT at);
+  void ChooseZone(int index);
   void RepaintLayout();
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();

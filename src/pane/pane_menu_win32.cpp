@@ -4,16 +4,11 @@
 #include <windowsx.h>
 
 #include "pane/pane_window_win32.h"
-#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 namespace {
 
 constexpr UINT_PTR kMenuKeySubclassId = 2;
-constexpr UINT kTimeZoneCommand = 1;
-constexpr UINT kFixedOffsetCommand = 2;
-constexpr UINT kPlanATimeCommand = 3;
-constexpr UINT kCopyAllTimesCommand = 4;
 
 // A menu asked for from the keyboard comes without a place: both coordinates are -1.
 bool FromKeyboard(LPARAM screenPoint) { return GET_X_LPARAM(screenPoint) == -1 && GET_Y_LPARAM(screenPoint) == -1; }
@@ -46,17 +41,7 @@ void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
     GetWindowRect(focus && IsChild(Handle(), focus) ? focus : Handle(), &box);
     at = {box.left, box.bottom};
   }
-  const UniqueMenu menu(CreatePopupMenu());
-  AppendMenuW(menu.get(), MF_STRING, kTimeZoneCommand, L"Time &Zone...");
-  if (model_.FollowsZone()) AppendMenuW(menu.get(), MF_STRING, kFixedOffsetCommand, L"&Fixed Offset");
-  AppendMenuW(menu.get(), MF_STRING, kPlanATimeCommand, L"&Plan a Time...\tCtrl+P");
-  AppendMenuW(menu.get(), MF_STRING, kCopyAllTimesCommand, L"&Copy All Times\tCtrl+Shift+C");
-  const auto command =
-      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr);
-  if (command == kTimeZoneCommand) menuHandler_(PaneMenuChoice::TimeZone);
-  if (command == kFixedOffsetCommand) menuHandler_(PaneMenuChoice::FixedOffset);
-  if (command == kPlanATimeCommand) menuHandler_(PaneMenuChoice::PlanATime);
-  if (command == kCopyAllTimesCommand) menuHandler_(PaneMenuChoice::CopyAllTimes);
+  menuHandler_(at);
 }
 
 }  // namespace worldial

@@ -1,5 +1,5 @@
-// The pane's own menu, opened by a right-click on the pane or by Shift+F10 and the menu key in any
-// of its boxes.
+// Where the pane's menu opens: at a right-click on the pane, or below the box where Shift+F10 or
+// the menu key was pressed.
 #pragma once
 
 #include <windows.h>

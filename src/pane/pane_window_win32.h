@@ -17,9 +17,6 @@
 
 namespace worldial {
 
-// The commands of a pane's own menu.
-enum class PaneMenuChoice { TimeZone, FixedOffset, PlanATime, CopyAllTimes };
-
 // The short marks a pane can show on a line beneath its time, side by side in this order.
 enum class PaneMark { WorkingHours, ClockChange };
 
@@ -43,8 +40,8 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // nothing), drawn in the system's colours like the pane's other texts.
   void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
 
-  // Who carries out the pane menu's commands (right-click, Shift+F10 or the menu key).
-  void SetMenuHandler(std::function<void(PaneMenuChoice)> handler) { menuHandler_ = std::move(handler); }
+  // Who shows the pane's menu (on a right-click, Shift+F10 or the menu key), at a point on the screen.
+  void SetMenuHandler(std::function<void(POINT)> handler) { menuHandler_ = std::move(handler); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -77,7 +74,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
   bool showsFollowing_ = false;
-  std::function<void(PaneMenuChoice)> menuHandler_;
+  std::function<void(POINT)> menuHandler_;
   // The title the accessible names were made from.
   std::wstring namedTitle_;
   struct Mark {
