@@ -13,9 +13,8 @@
 #include "mainwindow/local_time_frame_win32.h"
 #include "mainwindow/main_menu_win32.h"
 #include "mainwindow/pane_grid_placer_win32.h"
+#include "mainwindow/planner_link_win32.h"
 #include "mainwindow/tray_icon_win32.h"
-#include "planner/frm_plan_a_time_win32.h"
-#include "planner/pane_planning.h"
 #include "winservices/isubclass_win32.h"
 #include "wingui/control_table_win32.h"
 #include "wingui/focus_keeper_win32.h"
@@ -27,14 +26,7 @@ namespace worldial {
 // The main window's class: a later start of the program finds the running copy by it.
 inline constexpr wchar_t kMainWindowClass[] = L"WorldialMainWindow";
 
-// What planning needs besides the main window's services: the clock the panes read (the same as
-// the services' clock) and the zones' rules by year.
-struct PlanningServices {
-  PlannedClock& clock;
-  ZoneRuleBook& rules;
-};
-
-class MainWindow final : public WindowBase, public Form1View, public ISubclass, private PlanningDisplay {
+class MainWindow final : public WindowBase, public Form1View, public ISubclass {
  public:
   MainWindow(const Form1Services& services, const PlanningServices& planning);
   ~MainWindow() override;
@@ -75,9 +67,9 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void ShowOptions() override;
   void OpenHelp() override;
   void OpenUpdatePage() override;
-  void ShowPlanner() override { planner_.Open(Handle()); }
+  void ShowPlanner() override { planner_.Open(); }
   void ClosePlanner() override { planner_.Close(); }
-  void CopyAllTimes() override;
+  void CopyAllTimes() override { planner_.CopyAllTimes(); }
 
   // ISubclass: the system commands of this window.
   int32_t MsgResponse() const override { return ResponseConsume; }
@@ -98,9 +90,6 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void RepaintLayout();
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
-  // PlanningDisplay
-  void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<bool>& atWork) override;
 
   Form1Services services_;
   MainMenu menu_;
@@ -120,8 +109,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   LaterStartQueue laterStarts_;
   Form1 form_;
-  PanePlanning planning_;
-  PlanATimeWindow planner_;
+  PlannerLink planner_;
 };
 
 }  // namespace worldial

@@ -158,6 +158,7 @@ void PaneWindow::PaneChanged() {
   WritePosition(Control(pane_ids::kMinUpDown), shown_.minute, model_.MinuteValue());
   if (model_.FollowsZone() != showsFollowing_) ShowFollowing(model_.FollowsZone());
   ShowChangeNotice(model_.ChangeNotice());
+  SetMark(PaneMark::WorkingHours, model_.WorkingMark(), model_.WorkingMarkSpoken());
   SetMark(PaneMark::ClockChange, model_.ChangeMark(), model_.ChangeNotice());
   writing_ = false;
 }

@@ -34,16 +34,15 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // controls show is known here, so a tick that changes the time writes the time label alone.
   void PaneChanged() override;
 
+  // Who shows the pane's menu (on a right-click, Shift+F10 or the menu key), at a point on the screen.
+  void SetMenuHandler(std::function<void(POINT)> handler) { menuHandler_ = std::move(handler); }
+
+ private:
   // Shows `shown` as the pane's mark of that kind, or removes it when "". The pane's accessible name
   // (its frame's) is its title followed by what each mark says: `spoken`, or `shown` when `spoken`
   // is "". The line of marks is made when the first mark comes (a pane that never shows one costs
   // nothing), drawn in the system's colours like the pane's other texts.
   void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
-
-  // Who shows the pane's menu (on a right-click, Shift+F10 or the menu key), at a point on the screen.
-  void SetMenuHandler(std::function<void(POINT)> handler) { menuHandler_ = std::move(handler); }
-
- private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
   void NameControls();

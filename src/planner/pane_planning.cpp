@@ -35,7 +35,7 @@ void PanePlanning::EndPlanning() {
   planning_ = false;
   services_.clock.Unplan();
   display_.ShowTimesAgain();
-  display_.ShowWorkingMarks({});
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) services_.panes.Pane(i).SetWorkingMark(L"", L"");
 }
 
 WorkingHours PanePlanning::CurrentWorkingHours() const {
@@ -81,9 +81,10 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 void PanePlanning::ShowMarks() {
   const WorkingHours hours = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
-  std::vector<bool> atWork;
-  for (int i = 0; i < services_.panes.PaneCount(); ++i) atWork.push_back(IsWorkingTime(hours, PaneAt(i, at).time));
-  display_.ShowWorkingMarks(atWork);
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    const bool atWork = IsWorkingTime(hours, PaneAt(i, at).time);
+    services_.panes.Pane(i).SetWorkingMark(WorkingMarkText(atWork), WorkingMarkSpoken(atWork));
+  }
 }
 
 }  // namespace worldial

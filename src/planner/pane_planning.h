@@ -17,15 +17,12 @@
 
 namespace worldial {
 
-// What planning shows on the main window besides the times.
+// What planning asks of the main window besides the panes' own marks.
 class PlanningDisplay {
  public:
   virtual ~PlanningDisplay() = default;
   // The clock moved to the planned moment or back: show every time again at once.
   virtual void ShowTimesAgain() = 0;
-  // Each pane's working-hours mark in pane order: inside working hours or not; none at all (an
-  // empty list) once planning ends.
-  virtual void ShowWorkingMarks(const std::vector<bool>& atWork) = 0;
 };
 
 struct PanePlanningServices {
@@ -64,6 +61,7 @@ class PanePlanning final : public PlanningHost {
   PaneTimeSource SourceOf(int index, int year) const;
   ShownTime LocalAt(const UtcInstant& at) const;
   ShownTime PaneAt(int index, const UtcInstant& at) const;
+  // Each pane's working-hours mark, on the pane's model; a mark that stays the same is not touched.
   void ShowMarks();
 
   PanePlanningServices services_;

@@ -41,6 +41,10 @@ bool IsWorkingTime(const WorkingHours& hours, const LocalDateTime& time) {
   return sinceYesterdaysStart < length && hours.days[(day + 6) % 7];
 }
 
+std::wstring WorkingMarkText(bool atWork) { return atWork ? L"Working hours" : L"Off hours"; }
+
+std::wstring WorkingMarkSpoken(bool atWork) { return atWork ? L"in working hours" : L"outside working hours"; }
+
 std::wstring WorkingHoursText(const WorkingHours& hours) {
   std::wstring text = ClockText(hours.startMinute) + L"-" + ClockText(hours.endMinute) + L" ";
   // Monday first, Sunday last.

@@ -28,6 +28,11 @@ struct WorkingHours {
 // it starts lasts the whole day.
 bool IsWorkingTime(const WorkingHours& hours, const LocalDateTime& time);
 
+// A pane's mark of it while a moment is planned, short enough to share the pane's line with the
+// mark of a change of its clocks; and the same in words for the pane's accessible name.
+std::wstring WorkingMarkText(bool atWork);
+std::wstring WorkingMarkSpoken(bool atWork);
+
 // The stored text: "09:00-17:00 12345", the start and end as HH:MM, then the working days as ISO
 // weekday digits (1 = Monday .. 7 = Sunday) in order, or "-" for none.
 std::wstring WorkingHoursText(const WorkingHours& hours);

@@ -13,8 +13,6 @@ class RecordingDisplay : public PlanningDisplay {
  public:
   explicit RecordingDisplay(Form1& form) : form_(form) {}
   void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<bool>& atWork) override { marks = atWork; }
-  std::optional<std::vector<bool>> marks;
 
  private:
   Form1& form_;
@@ -41,6 +39,17 @@ struct PanePlanningTest : testing::Test, Form1Fixture {
     }
     form.Load(L"");
     form.Tick();
+  }
+
+  // Each pane's working-hours mark as its model holds it: at work (W), off (O) or none (-).
+  std::wstring Marks() {
+    std::wstring marks;
+    for (int i = 0; i < form.PaneCount(); ++i) {
+      const std::wstring& mark = form.Pane(i).WorkingMark();
+      marks += mark == WorkingMarkText(true) ? L'W' : mark == WorkingMarkText(false) ? L'O' : L'-';
+      EXPECT_EQ(form.Pane(i).WorkingMarkSpoken().empty(), mark.empty());
+    }
+    return marks;
   }
 
   std::vector<std::wstring> Shown() {
@@ -116,7 +125,7 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
   // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening, New York's night.
   planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Marks(), L"WOO");
 
   planning.SetWorkingHours(WorkingHours{});
   EXPECT_FALSE(store.Read(kWorkingHoursKey));
@@ -124,11 +133,11 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   longer.endMinute = 18 * 60;
   planning.SetWorkingHours(longer);
   EXPECT_EQ(store.Read(kWorkingHoursKey), L"09:00-18:00 12345");
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(Marks(), L"WWO");
   EXPECT_EQ(planning.CurrentWorkingHours(), longer);
 
   planning.EndPlanning();
-  EXPECT_EQ(display.marks, std::vector<bool>{});
+  EXPECT_EQ(Marks(), L"---");
   // A stored text the program cannot read leaves the default in effect.
   store.SaveSetting(kWorkingHoursKey, L"nine to five");
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
@@ -140,22 +149,22 @@ TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) 
   utc.now = {{2026, 12, 21, 2, 29, 0}};
   clock.now = {2026, 12, 21, 3, 29, 0};
   planning.ShowMoment(std::nullopt);
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
 
   utc.now = {{2026, 12, 21, 2, 30, 0}};
   clock.now = {2026, 12, 21, 3, 30, 0};
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(Marks(), L"WWO");
   form.Pane(0).SetHrTextProp(L"-5");
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
 
   // Once planning has ended there are no marks to follow.
   planning.EndPlanning();
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, std::vector<bool>{});
+  EXPECT_EQ(Marks(), L"---");
 }
 
 TEST_F(PanePlanningTest, CopiesTheTimesShownTheLocalTimeFirstThenThePanesInOrder) {

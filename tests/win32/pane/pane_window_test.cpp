@@ -461,7 +461,7 @@ TEST_F(PaneWindowTest, MarksShowBeneathTheTimeAndJoinThePanesAccessibleName) {
   // No line of marks until a mark comes.
   EXPECT_EQ(Control(pane_ids::kMarks), nullptr);
 
-  window_->SetMark(PaneMark::WorkingHours, L"Off", L"Outside working hours");
+  rig_.pane.SetWorkingMark(L"Off", L"Outside working hours");
   HWND line = Control(pane_ids::kMarks);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(Text(line), L"Off");
@@ -488,7 +488,7 @@ TEST_F(PaneWindowTest, MarksShowBeneathTheTimeAndJoinThePanesAccessibleName) {
   rig_.pane.SetZoneTitleProp(L"Bergen");
   EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen, Outside working hours, " + autumn);
 
-  window_->SetMark(PaneMark::WorkingHours, L"");
+  rig_.pane.SetWorkingMark(L"", L"");
   EXPECT_EQ(Text(line), L"Clocks go back Sun");
   rig_.pane.SetTimeZoneProp(L"");
   EXPECT_EQ(Text(line), L"");
