@@ -181,9 +181,8 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     ShowMinuteOfDay(kWorkFrom, hours.startMinute);
     ShowMinuteOfDay(kWorkTo, hours.endMinute);
     showing_ = wasShowing;
-    for (int i = 0; i < 7; ++i) {
-      // The boxes run Monday to Sunday; the days count from Sunday.
-      SendMessageW(Item(kMonday + i), BM_SETCHECK, hours.days[(i + 1) % 7] ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const Weekday day : kWeek) {
+      SendMessageW(DayBox(day), BM_SETCHECK, hours.days.Contains(day) ? BST_CHECKED : BST_UNCHECKED, 0);
     }
   }
 
@@ -191,11 +190,12 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     WorkingHours hours;
     hours.startMinute = PickedMinuteOfDay(kWorkFrom);
     hours.endMinute = PickedMinuteOfDay(kWorkTo);
-    for (int i = 0; i < 7; ++i) {
-      hours.days[(i + 1) % 7] = SendMessageW(Item(kMonday + i), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
+    for (const Weekday day : kWeek) hours.days.Set(day, SendMessageW(DayBox(day), BM_GETCHECK, 0, 0) == BST_CHECKED);
     return hours;
   }
+
+  // The boxes run Monday to Sunday, as the days do.
+  HWND DayBox(Weekday day) const { return Item(kMonday + static_cast<int>(day)); }
 
   void ShowMinuteOfDay(int picker, int minuteOfDay) {
     SYSTEMTIME time = ToSystemTime({2026, 1, 1, minuteOfDay / 60, minuteOfDay % 60, 0});

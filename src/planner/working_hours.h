@@ -2,13 +2,13 @@
 // whether a pane's shown time falls inside it; with the text form the setting is stored in.
 #pragma once
 
-#include <array>
 #include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/local_date_time.h"
+#include "planner/weekday.h"
 
 namespace worldial {
 
@@ -18,8 +18,8 @@ inline constexpr wchar_t kWorkingHoursKey[] = L"WorkingHours";
 struct WorkingHours {
   int startMinute = 9 * 60;  // minute of the day, 0..1439
   int endMinute = 17 * 60;   // 0..1439; at or before the start the span runs past midnight
-  // Whether work starts on each day, 0 = Sunday .. 6 = Saturday (as DayOfWeek counts them).
-  std::array<bool, 7> days = {false, true, true, true, true, true, false};
+  // The days work starts on.
+  WeekdaySet days = {Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday, Weekday::Thursday, Weekday::Friday};
   auto operator<=>(const WorkingHours&) const = default;
 };
 

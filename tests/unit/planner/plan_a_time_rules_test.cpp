@@ -41,7 +41,7 @@ class FakeHost : public PlanningHost {
   int ends = 0;
   int marksShownAgain = 0;
   int64_t tokyoOffsetMinutes = 9 * 60;
-  WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
+  WorkingHours hours{8 * 60, 16 * 60 + 30, {Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday, Weekday::Thursday}};
 };
 
 class FakeView : public PlanATimeView {

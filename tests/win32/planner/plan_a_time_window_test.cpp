@@ -261,7 +261,8 @@ TEST_F(PlanATimeWindowTest, ADateAndTimeSetInAPaneArePlannedThereAndNowGoesBack)
 }
 
 TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
-  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {true, true, true, true, true, false, false}};
+  using enum Weekday;
+  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {Monday, Tuesday, Wednesday, Thursday, Sunday}};
   HWND window = Open();
   const SYSTEMTIME from = PickerTime(GetDlgItem(window, kWorkFrom));
   EXPECT_EQ(from.wHour * 60 + from.wMinute, 8 * 60 + 30);
@@ -271,9 +272,10 @@ TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
 
   // Alt+R: Friday's box, by its access key.
   PressKey(window, 'R', true);
-  EXPECT_TRUE(host.hours.days[5]);
+  EXPECT_TRUE(host.hours.days.Contains(Friday));
   SetPickerAsUser(window, kWorkTo, 18, 15);
-  EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));
+  EXPECT_EQ(host.hours,
+            (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {Monday, Tuesday, Wednesday, Thursday, Friday, Sunday}}));
   planner.Close();
 }
 
