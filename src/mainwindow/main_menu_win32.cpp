@@ -1,7 +1,8 @@
 #include "mainwindow/main_menu_win32.h"
 
+#include <vector>
+
 #include "resources/resource_ids.h"
-#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 namespace {
@@ -26,6 +27,14 @@ constexpr MenuCommandId kMenuCommands[] = {
     {IDM_COPY_TIMES, MenuCommand::CopyAllTimes},
 };
 
+// Taken from the main window's table, so that each shortcut is written once.
+UniqueAccelerators PlannerShortcuts(HACCEL all) {
+  std::vector<ACCEL> entries(static_cast<std::size_t>(CopyAcceleratorTableW(all, nullptr, 0)));
+  CopyAcceleratorTableW(all, entries.data(), static_cast<int>(entries.size()));
+  std::erase_if(entries, [](const ACCEL& entry) { return entry.cmd != IDM_PLAN_TIME && entry.cmd != IDM_COPY_TIMES; });
+  return UniqueAccelerators(CreateAcceleratorTableW(entries.data(), static_cast<int>(entries.size())));
+}
+
 UINT MenuId(MenuItem item) { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
 
 }  // namespace
@@ -34,6 +43,7 @@ MainMenu::MainMenu() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
   accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  plannerAccelerators_ = PlannerShortcuts(accelerators_);
 }
 
 void MainMenu::SetChecked(MenuItem item, bool checked) {

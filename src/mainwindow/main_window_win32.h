@@ -35,6 +35,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass {
   void Create();
   void Load(const std::wstring& argumentText);
   HACCEL Accelerators() const { return menu_.Accelerators(); }
+  HACCEL PlannerAccelerators() const { return menu_.PlannerAccelerators(); }
   // The "Plan a Time" window while it is open: the message loop gives it its dialog keys.
   HWND Planner() const { return planner_.Handle(); }
 

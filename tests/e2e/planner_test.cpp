@@ -242,6 +242,34 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   EXPECT_EQ(StoredSettings(), expected);
 }
 
+// The planner's own shortcuts work while it has the focus; the main window's others do not.
+TEST_F(Planner, CtrlShiftCAndCtrlPWorkInThePlannerAndCtrlXIsNoExitThere) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  HWND planner = OpenByShortcut(worldial);
+  ASSERT_TRUE(planner);
+  Slide(planner, -96);
+  HWND slider = GetDlgItem(planner, kSlider);
+  ClearClipboard();
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, VK_SHIFT, 'C'}));
+  EXPECT_TRUE(WaitUntil([&] {
+    return ClipboardText().starts_with(CopiedLine(L"Local System Time", At(2026, 10, 23, 12, 0), L"UTC+00:00"));
+  })) << ClipboardText();
+
+  // Ctrl+P there brings the same planner forward, its planned moment kept.
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, 'P'}));
+  EXPECT_EQ(worldial.WaitForDialog(kCaption), planner);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), -96);
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, 'X'}));
+  ClearClipboard();
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, VK_SHIFT, 'C'}));
+  EXPECT_TRUE(WaitUntil([&] { return !ClipboardText().empty(); }));
+  EXPECT_TRUE(IsWindow(worldial.Main()) && IsWindow(planner));
+
+  PostMessageW(worldial.Main(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(worldial.WaitForExit());
+}
+
 // Typed over while the planner is open, a pane's offset moves its mark and its title shows among the
 // places at once.
 TEST_F(Planner, TheMarksAndTheListOfPlacesFollowAPaneTypedOver) {
