@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "planner/planner_place_win32.h"
 #include "wingui/accessible_name_win32.h"
 #include "wingui/local_clock_win32.h"
 #include "wingui/modal_dialog_win32.h"
@@ -77,11 +78,11 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
             .clientWidthTwips = 5220,
-            .clientHeightTwips = 3615,
-            .placement = DialogPlacement::BesideOwner};
+            .clientHeightTwips = 3615};
   }
 
   bool OnInit() override {
+    PlaceBesideOwner(Handle());
     AddControls(kControls);
     SetUpPickers();
     SetUpSlider();

@@ -179,7 +179,8 @@ TEST_F(DpiLayout, DialogLabelsShowTheirWholeText) {
     {
       WorldialProcess worldial;
       ASSERT_TRUE(worldial.Main()) << dpi;
-      for (const auto& [command, caption] : {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}}) {
+      for (const auto& [command, caption] :
+           {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}, {IDM_PLAN_TIME, L"Plan a Time"}}) {
         PostMessageW(worldial.Main(), WM_COMMAND, command, 0);
         HWND dialog = worldial.WaitForDialog(caption);
         ASSERT_TRUE(dialog) << dpi;
@@ -297,7 +298,8 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
   };
   for (const auto& place : places) {
     SetWindowPos(main, nullptr, place.corner.x, place.corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const auto& [command, caption] : {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}}) {
+    for (const auto& [command, caption] :
+         {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}, {IDM_PLAN_TIME, L"Plan a Time"}}) {
       PostMessageW(main, WM_COMMAND, command, 0);
       HWND dialog = worldial.WaitForDialog(caption);
       ASSERT_TRUE(dialog) << place.where;
@@ -313,6 +315,60 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
   }
   worldial.Command(IDM_EXIT);
   EXPECT_TRUE(worldial.WaitForExit());
+}
+
+// Twelve panes, the main window centred on the screen and at its right edge: the planner covers none
+// of the main window where the work area has room beside, below or above it (at 96 DPI), and
+// otherwise (at 144 DPI, where the panes are wider than the screen) no pane's time and not the
+// local time.
+TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOtherwiseNoTime) {
+  WriteSetting(L"NumPanes", L"12");
+  for (const int dpi : {96, 144}) {
+    WriteDpi(dpi);
+    WorldialProcess worldial;
+    HWND main = worldial.Main();
+    ASSERT_TRUE(main) << dpi;
+    ASSERT_EQ(worldial.PaneCount(), 12);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT work = monitor.rcWork;
+    RECT own{};
+    GetWindowRect(main, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    const int top = work.top + (work.bottom - work.top - height) / 2;
+    for (const auto& [where, left] : {std::pair{L"centred", work.left + (work.right - work.left - width) / 2},
+                                      {L"at the right edge", work.right - width}}) {
+      SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      GetWindowRect(main, &own);
+      worldial.Command(IDM_PLAN_TIME);
+      HWND planner = worldial.WaitForDialog(L"Plan a Time");
+      ASSERT_TRUE(planner) << dpi << " DPI, " << std::wstring(where);
+      RECT placed{};
+      GetWindowRect(planner, &placed);
+      const std::wstring context = std::to_wstring(dpi) + L" DPI, " + where + L": " + Describe(placed);
+      RECT inside{};
+      IntersectRect(&inside, &placed, &work);
+      EXPECT_TRUE(EqualRect(&inside, &placed)) << context << " in " << Describe(work);
+      const auto covers = [&](HWND control) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        RECT common{};
+        return IntersectRect(&common, &rect, &placed) != FALSE;
+      };
+      if (dpi == 96) {
+        EXPECT_FALSE(covers(main)) << context << " over " << Describe(own);
+      } else {
+        EXPECT_FALSE(covers(GetDlgItem(main, kFrameId))) << context;
+        for (int i = 0; i < 12; ++i) EXPECT_FALSE(covers(worldial.PaneControl(i, pane_ids::kTimeLabel))) << context;
+      }
+      PostMessageW(planner, WM_COMMAND, IDCANCEL, 0);
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
+    }
+    worldial.Command(IDM_EXIT);
+    EXPECT_TRUE(worldial.WaitForExit());
+  }
 }
 
 }  // namespace
