@@ -1,6 +1,7 @@
 #include "planner/pane_planning.h"
 
 #include "planner/copied_times.h"
+#include "zones/zone_changes.h"
 
 namespace worldial {
 
@@ -18,6 +19,22 @@ UtcInstant PanePlanning::InstantAt(int place, const LocalDateTime& wallTime) con
   const TimeZoneRule& local = services_.rules.Local(wallTime.year);
   if (place == 0) return InstantOfLocalTime(local, wallTime);
   return InstantOfPaneTime(SourceOf(place - 1, wallTime.year), local, wallTime);
+}
+
+std::optional<ZoneChange> PanePlanning::ChangeNear(int place, const UtcInstant& at) const {
+  constexpr int64_t kDay = 24 * 60;
+  const int year = at.time.year;
+  const PaneTimeSource source = place == 0 ? PaneTimeSource{} : SourceOf(place - 1, year);
+  // A fixed pane's clocks change with the local ones, moved by its offset.
+  auto change = NextChange(source.zone ? *source.zone : services_.rules.Local(year), {AddMinutes(at.time, -kDay)});
+  if (!change || change->at.time > AddMinutes(at.time, kDay)) return std::nullopt;
+  if (!source.zone) {
+    const int64_t offset = int64_t{source.offset.hour} * 60 + source.offset.minute;
+    change->wallClockBefore = AddMinutes(change->wallClockBefore, offset);
+    change->offsetBefore += offset;
+    change->offsetAfter += offset;
+  }
+  return change;
 }
 
 void PanePlanning::ShowMoment(const std::optional<UtcInstant>& planned) {

@@ -43,6 +43,8 @@ class PanePlanning final : public PlanningHost {
   std::vector<std::wstring> PlaceNames() const override;
   LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override;
   UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override;
+  std::optional<ZoneChange> ChangeNear(int place, const UtcInstant& at) const override;
+  const LocaleFormats& Formats() const override { return services_.formats; }
   void ShowMoment(const std::optional<UtcInstant>& planned) override;
   void EndPlanning() override;
   // A mark that stays the same is not touched; once planning has ended there are none.

@@ -121,6 +121,24 @@ TEST_F(PanePlanningTest, TheLocalTimeAndEachPaneAreThePlacesADateAndTimeAreReadI
   EXPECT_EQ(planning.WallTimeAt(2, {{2026, 12, 31, 15, 30, 0}}), (LocalDateTime{2027, 1, 1, 0, 30, 0}));
 }
 
+// A pane's clocks change with its zone, a fixed pane's with the local time moved by its offset.
+TEST_F(PanePlanningTest, EachPlaceTellsTheChangeOfItsClocksWithinADay) {
+  const struct {
+    int place;
+    UtcInstant at;
+    std::optional<ZoneChange> change;
+  } cases[] = {
+      {3, {{2027, 3, 14, 7, 30, 0}}, ZoneChange{{{2027, 3, 14, 7, 0, 0}}, {2027, 3, 14, 2, 0, 0}, -300, -240}},
+      {3, {{2027, 3, 15, 6, 0, 0}}, ZoneChange{{{2027, 3, 14, 7, 0, 0}}, {2027, 3, 14, 2, 0, 0}, -300, -240}},
+      {3, {{2027, 3, 16, 7, 30, 0}}, std::nullopt},
+      {0, {{2027, 3, 28, 0, 30, 0}}, ZoneChange{{{2027, 3, 28, 1, 0, 0}}, {2027, 3, 28, 2, 0, 0}, 60, 120}},
+      {1, {{2027, 3, 28, 0, 30, 0}}, ZoneChange{{{2027, 3, 28, 1, 0, 0}}, {2027, 3, 28, 7, 30, 0}, 390, 450}},
+      {2, {{2027, 3, 28, 0, 30, 0}}, std::nullopt},  // Tokyo keeps its clocks
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(planning.ChangeNear(c.place, c.at), c.change) << c.place << " " << c.at.time.day;
+}
+
 TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOnceChanged) {
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
   // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening, New York's night.

@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "support/core_doubles.h"
+
 namespace worldial {
 namespace {
 
-// Place 0 is an hour ahead of UTC, place 1 nine hours, and place 2 skips an hour: its clocks go from
-// UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00.
+// Place 0 is an hour ahead of UTC, place 1 nine hours, place 2 skips an hour: its clocks go from
+// UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00; and place 3 shows one twice: from
+// UTC+2 back to UTC+1 at 2026-10-25 01:00 UTC, when they show 03:00.
 class FakeHost : public PlanningHost {
  public:
   UtcInstant NowUtc() const override { return now; }
@@ -23,6 +26,12 @@ class FakeHost : public PlanningHost {
     const UtcInstant after{AddMinutes(wallTime, -OffsetMinutes(place, {{2100, 1, 1}}))};
     return WallTimeAt(place, after) == wallTime ? after : before;
   }
+  std::optional<ZoneChange> ChangeNear(int place, const UtcInstant& at) const override {
+    if (place == 3) return ZoneChange{{{2026, 10, 25, 1, 0, 0}}, {2026, 10, 25, 3, 0, 0}, 120, 60};
+    if (place != 2 || at.time.month != 3) return std::nullopt;
+    return ZoneChange{{{2026, 3, 29, 1, 0, 0}}, {2026, 3, 29, 2, 0, 0}, 60, 120};
+  }
+  const LocaleFormats& Formats() const override { return formats; }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
   void EndPlanning() override { ++ends; }
   void ShowMarksAgain() override { ++marksShownAgain; }
@@ -32,11 +41,13 @@ class FakeHost : public PlanningHost {
   int64_t OffsetMinutes(int place, const UtcInstant& at) const {
     if (place == 1) return tokyoOffsetMinutes;
     if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
+    if (place == 3) return at < UtcInstant{{2026, 10, 25, 1, 0, 0}} ? 120 : 60;
     return 60;
   }
 
   UtcInstant now{{2026, 3, 28, 22, 7, 42}};
-  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
+  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris", L"Berlin"};
+  test_doubles::FakeFormats formats;
   std::vector<std::optional<UtcInstant>> shown;
   int ends = 0;
   int marksShownAgain = 0;
@@ -57,6 +68,8 @@ class FakeView : public PlanATimeView {
   }
   void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
   void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
+  void ShowNotice(const std::wstring& text) override { notice = text; }
+  void ShowOtherShowing(const std::wstring& buttonText) override { otherShowing = buttonText; }
 
   std::vector<std::wstring> names;
   int selected = -1;
@@ -65,6 +78,7 @@ class FakeView : public PlanATimeView {
   LocalDateTime wallTime;
   int steps = -1;
   WorkingHours hours;
+  std::wstring notice, otherShowing;
 };
 
 struct PlanATimeRulesTest : testing::Test {
@@ -123,17 +137,64 @@ TEST_F(PlanATimeRulesTest, ADateAndTimeAreReadInTheChosenPlaceAndTheSliderMovesF
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 12, 18, 14, 30, 0}));
 }
 
-TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipShowsAsTheTimeTheyShowThen) {
+// The pickers keep a skipped time, so that they step on across the gap either way, and the notice
+// says what the panes show instead.
+TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipStaysInThePickersAndTheNoticeSaysWhatShows) {
   rules.Open();
   rules.PlaceChosen(2);
-  view.wallTime = {};
+  const int wallTimesBefore = view.wallTimes;
   rules.WallTimeSet({2026, 3, 29, 2, 30, 0});
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 30, 0}}));
+  EXPECT_EQ(view.notice,
+            L"02:30 does not happen in Paris on Sunday 29 March 2026: clocks go forward at 02:00. Showing 03:30.");
+  EXPECT_EQ(view.otherShowing, L"");
+  // The planner asks again at a steady pace: the pickers keep the time picked.
+  rules.PanesChanged();
+  EXPECT_EQ(view.wallTimes, wallTimesBefore);
+  // Down from the gap: a time that exists, and the notice goes.
+  rules.WallTimeSet({2026, 3, 29, 1, 30, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 0, 30, 0}}));
+  EXPECT_EQ(view.notice, L"");
+  rules.WallTimeSet({2026, 3, 29, 2, 0, 0});
+  EXPECT_NE(view.notice, L"");
+  rules.WallTimeSet({2026, 3, 29, 3, 0, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 0, 0}}));
+  EXPECT_EQ(view.notice, L"");
+  // The slider takes over from the time picked: the pickers show the moment.
+  rules.WallTimeSet({2026, 3, 29, 2, 15, 0});
+  rules.SliderMoved(1);
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 3, 30, 0}));
-  // A time that exists is left as the user set it.
-  view.wallTime = {};
-  rules.WallTimeSet({2026, 3, 29, 4, 0, 0});
-  EXPECT_EQ(view.wallTime, LocalDateTime{});
+  EXPECT_EQ(view.notice, L"");
+  EXPECT_EQ(view.wallTimes, wallTimesBefore + 1);
+}
+
+TEST_F(PlanATimeRulesTest, ATimeShownTwiceIsItsFirstShowingUntilTheUserChoosesTheOther) {
+  rules.Open();
+  rules.PlaceChosen(3);
+  rules.WallTimeSet({2026, 10, 25, 2, 30, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 0, 30, 0}}));
+  EXPECT_EQ(view.notice,
+            L"02:30 happens twice in Berlin on Sunday 25 October 2026: clocks go back at 03:00. Showing the earlier "
+            L"one, at UTC+02:00.");
+  EXPECT_EQ(view.otherShowing, L"&Later one (UTC+01:00)");
+  rules.OtherShowingChosen();
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 1, 30, 0}}));
+  EXPECT_EQ(view.notice,
+            L"02:30 happens twice in Berlin on Sunday 25 October 2026: clocks go back at 03:00. Showing the later "
+            L"one, at UTC+01:00.");
+  EXPECT_EQ(view.otherShowing, L"&Earlier one (UTC+02:00)");
+  // The slider moves from the showing chosen.
+  rules.SliderMoved(4);
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 2, 30, 0}}));
+  EXPECT_EQ(view.otherShowing, L"");
+  // Another place, or now, ends it too; the button does nothing then.
+  rules.WallTimeSet({2026, 10, 25, 2, 0, 0});
+  EXPECT_NE(view.otherShowing, L"");
+  rules.PlaceChosen(0);
+  EXPECT_EQ(view.notice + view.otherShowing, L"");
+  const auto planned = rules.Planned();
+  rules.OtherShowingChosen();
+  EXPECT_EQ(rules.Planned(), planned);
 }
 
 TEST_F(PlanATimeRulesTest, NowAndClosingBringBackNow) {

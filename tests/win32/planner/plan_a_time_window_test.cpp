@@ -11,7 +11,9 @@
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
 #include "../wingui/owner_window.h"
+#include "support/core_doubles.h"
 #include "wingui/dpi_win32.h"
+#include "wingui/window_text_win32.h"
 
 namespace worldial {
 namespace {
@@ -33,6 +35,8 @@ class FakeHost : public PlanningHost {
   UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
     return {AddMinutes(wallTime, -Offset(place))};
   }
+  std::optional<ZoneChange> ChangeNear(int, const UtcInstant&) const override { return change; }
+  const LocaleFormats& Formats() const override { return formats; }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
   void EndPlanning() override { shown.push_back(std::nullopt); }
   void ShowMarksAgain() override {}
@@ -43,6 +47,8 @@ class FakeHost : public PlanningHost {
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
   std::vector<std::optional<UtcInstant>> shown;
   WorkingHours hours;
+  std::optional<ZoneChange> change;
+  test_doubles::FakeFormats formats;
 };
 
 // Runs the thread's queued messages as the program's message loop does, the planner's through the
@@ -217,6 +223,34 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kSlider)), L"Move the time by quarter hours");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkFrom)), L"Working hours from");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkTo)), L"Working hours to");
+  planner.Close();
+}
+
+// A time the clocks show twice: the notice says which showing is planned, and a button, by its access
+// key, plans the other; it goes with the time.
+TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway) {
+  host.change = ZoneChange{{{2026, 12, 18, 1, 0, 0}}, {2026, 12, 18, 3, 0, 0}, 120, 60};
+  HWND window = Open();
+  HWND button = GetDlgItem(window, kOtherShowing);
+  EXPECT_FALSE(IsWindowVisible(button));
+  SetFocus(GetDlgItem(window, kTime));
+  SetPickerAsUser(window, kTime, 2, 30);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 0, 30, 0}}));
+  EXPECT_EQ(WindowText(GetDlgItem(window, kNotice)),
+            L"02:30 happens twice here on Friday 18 December 2026: clocks go back at 03:00. Showing the earlier one, "
+            L"at UTC+02:00.");
+  EXPECT_TRUE(IsWindowVisible(button));
+  EXPECT_EQ(WindowText(button), L"&Later one (UTC+01:00)");
+  PressKey(window, 'L', true);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 1, 30, 0}}));
+  EXPECT_EQ(WindowText(button), L"&Earlier one (UTC+02:00)");
+  // The time picker keeps the time; set to one that happens once, the notice and the button go.
+  EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 2);
+  SetFocus(button);
+  SetPickerAsUser(window, kTime, 9, 0);
+  EXPECT_EQ(WindowText(GetDlgItem(window, kNotice)), L"");
+  EXPECT_FALSE(IsWindowVisible(button));
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kTime);
   planner.Close();
 }
 
