@@ -4,21 +4,22 @@
 
 #include <commctrl.h>
 
+#include <span>
+
 #include "wingui/accessible_name_win32.h"
 
 namespace worldial {
 namespace {
 
-// Beneath the time's text, over the empty lower part of its label, above the offsets.
-const ControlSpec kMarksLine[] = {
-    {L"STATIC",
-     L"",
-     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS,
-     0,
-     {200, 690, 1960, 255},
-     pane_ids::kMarks},
+constexpr DWORD kMarkLine = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS;
+
+// A line for each kind of mark, so that each shows in full: working hours above the time, between it
+// and the title; a change of the clocks beneath the time's text, over the empty lower part of its
+// label, above the offsets. One line of text each at every DPI.
+const ControlSpec kMarkLines[] = {
+    {L"STATIC", L"", kMarkLine, 0, {200, 285, 1960, 195}, pane_ids::kWorkingMark},
+    {L"STATIC", L"", kMarkLine, 0, {200, 690, 1960, 255}, pane_ids::kMarks},
 };
-constexpr wchar_t kMarkSeparator[] = L"  \x00B7  ";
 
 }  // namespace
 
@@ -26,26 +27,22 @@ void PaneWindow::SetMark(PaneMark kind, const std::wstring& shown, const std::ws
   Mark& mark = marks_[static_cast<std::size_t>(kind)];
   const std::wstring& said = spoken.empty() ? shown : spoken;
   if (mark.shown == shown && mark.spoken == said) return;
+  const bool shownChanged = mark.shown != shown;
   mark = {shown, shown.empty() ? std::wstring() : said};
-  ShowMarks();
+  if (shownChanged) ShowMark(kind);
   NameFrame();
 }
 
-void PaneWindow::ShowMarks() {
-  std::wstring text;
-  for (const Mark& mark : marks_) {
-    if (mark.shown.empty()) continue;
-    if (!text.empty()) text += kMarkSeparator;
-    text += mark.shown;
+void PaneWindow::ShowMark(PaneMark kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  HWND& line = markLines_[index];
+  if (!Handle() || (!line && marks_[index].shown.empty())) return;
+  if (!line) {
+    line = layout_.Add(Handle(), std::span(kMarkLines).subspan(index, 1)).front();
+    // Above the time label, whose lower part the change's line covers, and above the frame.
+    SetWindowPos(line, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  if (text == shownMarks_ || !Handle()) return;
-  shownMarks_ = text;
-  if (!marksLine_) {
-    marksLine_ = layout_.Add(Handle(), kMarksLine).front();
-    // Above the time label, whose lower part it covers, and above the frame.
-    SetWindowPos(marksLine_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  SetWindowTextW(marksLine_, shownMarks_.c_str());
+  SetWindowTextW(line, marks_[index].shown.c_str());
 }
 
 // A screen reader names the group it enters by its frame: the pane's title and its marks. A frame

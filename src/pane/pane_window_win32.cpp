@@ -104,6 +104,16 @@ void PaneWindow::Rescale(int dpi) {
   SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layout_.Rescale(Handle(), dpi);
+  NarrowOffsetMargins();
+}
+
+// The hour box is just wide enough for "-24" between narrow margins: the margins the edit control
+// takes from its font (again with each new font) would cut off the last digit.
+void PaneWindow::NarrowOffsetMargins() {
+  const int margin = MulDiv(1, Dpi(), 96);
+  for (const int box : {pane_ids::kHrText, pane_ids::kMinText}) {
+    SendMessageW(Control(box), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+  }
 }
 
 HWND PaneWindow::Control(int id) const {
@@ -117,6 +127,7 @@ void PaneWindow::SetUpControls() {
   SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
   SendMessageW(Control(pane_ids::kHrText), EM_LIMITTEXT, DisplayControl::kHourTextLimit, 0);
   SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, DisplayControl::kMinuteTextLimit, 0);
+  NarrowOffsetMargins();
   FilterOffsetEdit(Control(pane_ids::kHrText), OffsetBox::Hour);
   FilterOffsetEdit(Control(pane_ids::kMinText), OffsetBox::Minute);
   for (const int box : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText}) {

@@ -17,7 +17,7 @@
 
 namespace worldial {
 
-// The short marks a pane can show on a line beneath its time, side by side in this order.
+// The short marks a pane can show on lines of their own near its time.
 enum class PaneMark { WorkingHours, ClockChange };
 
 class PaneWindow final : public WindowBase, public PaneObserver {
@@ -40,17 +40,18 @@ class PaneWindow final : public WindowBase, public PaneObserver {
  private:
   // Shows `shown` as the pane's mark of that kind, or removes it when "". The pane's accessible name
   // (its frame's) is its title followed by what each mark says: `spoken`, or `shown` when `spoken`
-  // is "". The line of marks is made when the first mark comes (a pane that never shows one costs
-  // nothing), drawn in the system's colours like the pane's other texts.
+  // is "". A mark's line is made when the first mark of its kind comes (a pane that never shows one
+  // costs nothing), drawn in the system's colours like the pane's other texts.
   void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
+  void NarrowOffsetMargins();
   void NameControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   void ShowPaneMenu(LPARAM screenPoint);
   void ShowFollowing(bool following);
-  void ShowMarks();
+  void ShowMark(PaneMark kind);
   void NameFrame();
   // The time label's tool tip: the notice of the followed zone's next change, "" for none.
   void ShowChangeNotice(const std::wstring& notice);
@@ -80,8 +81,7 @@ class PaneWindow final : public WindowBase, public PaneObserver {
     std::wstring shown, spoken;
   };
   std::array<Mark, 2> marks_;
-  HWND marksLine_ = nullptr;  // none until the first mark
-  std::wstring shownMarks_;
+  std::array<HWND, 2> markLines_{};         // each made with the first mark of its kind
   std::optional<std::wstring> namedFrame_;  // the frame's accessible name, once it has one of its own
   // The time label's tool tip, made with the first notice; a pop-up that the pane must destroy.
   UniqueWindow changeTip_;

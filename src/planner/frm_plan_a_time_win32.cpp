@@ -45,29 +45,29 @@ const ControlSpec kControls[] = {
      {960, 1380, 4200, 420},
      kSlider,
      L"Moves the time by quarter hours, up to a day either way"},
-    // Three lines: the longest notice, with a place's title of 45 characters.
-    {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX, 0, {120, 1860, 4980, 600}, kNotice},
-    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 2520, 4980, 1380}, kWorkingHoursFrame},
-    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2865, 600, 255}, kWorkFromLabel},
-    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2820, 1500, 315}, kWorkFrom},
-    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2865, 450, 255}, kWorkToLabel},
-    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2820, 1500, 315}, kWorkTo},
-    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 3225, 660, 255}, kMonday},
-    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 3225, 660, 255}, kMonday + 1},
-    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 3225, 660, 255}, kMonday + 2},
-    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 3225, 660, 255}, kMonday + 3},
-    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 3225, 660, 255}, kMonday + 4},
-    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 3225, 660, 255}, kMonday + 5},
-    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 3225, 660, 255}, kMonday + 6},
-    {WC_STATICW,
-     L"From and To the same: 24 hours from From.",
-     kVisible | SS_LEFT | SS_NOPREFIX,
+    // Two lines, for what happens to a time the clocks skip or show twice.
+    {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX, 0, {120, 1860, 4980, 390}, kNotice},
+    // A span that ends where it starts lasts a whole day: the frame's caption says so.
+    {WC_BUTTONW,
+     L"Working hours (From = To: 24 hours)",
+     kVisible | BS_GROUPBOX,
      0,
-     {240, 3570, 4620, 255},
-     kSameTimesNote},
-    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 4020, 1575, 375}, kCopy},
-    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 4020, 1095, 375}, kNow},
-    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 4020, 1095, 375}, kClose},
+     {120, 2370, 4980, 1080},
+     kWorkingHoursFrame},
+    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2715, 600, 255}, kWorkFromLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2670, 1500, 315}, kWorkFrom},
+    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2715, 450, 255}, kWorkToLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2670, 1500, 315}, kWorkTo},
+    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 3075, 660, 255}, kMonday},
+    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 3075, 660, 255}, kMonday + 1},
+    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 3075, 660, 255}, kMonday + 2},
+    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 3075, 660, 255}, kMonday + 3},
+    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 3075, 660, 255}, kMonday + 4},
+    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 3075, 660, 255}, kMonday + 5},
+    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 3075, 660, 255}, kMonday + 6},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3570, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3570, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3570, 1095, 375}, kClose},
 };
 
 constexpr int kPlaceListRows = 13;  // the local time and twelve panes
@@ -88,7 +88,7 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
             .clientWidthTwips = 5220,
-            .clientHeightTwips = 4515};
+            .clientHeightTwips = 4065};
   }
 
   bool OnInit() override {

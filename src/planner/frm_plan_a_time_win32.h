@@ -31,7 +31,6 @@ inline constexpr int kCopy = 121;
 inline constexpr int kNow = 122;
 inline constexpr int kNotice = 123;        // what happens to a time the clocks skip or show twice
 inline constexpr int kOtherShowing = 124;  // a time shown twice: its other showing
-inline constexpr int kSameTimesNote = 125;
 // IDCANCEL, so that Escape and the close box press it.
 inline constexpr int kClose = IDCANCEL;
 }  // namespace plan_a_time_ids

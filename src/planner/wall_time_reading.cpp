@@ -27,7 +27,8 @@ std::wstring WallTimeNotice(const WallTimeReading& reading, const LocalDateTime&
   if (reading.kind == WallTimeKind::Once) return L"";
   const ZoneChange& change = reading.change;
   const std::wstring where = place.empty() ? L"here" : L"in " + place;
-  const std::wstring when = L" " + where + L" on " + formats.LongDate(wallTime) + L": clocks go ";
+  // The date picker above says which day.
+  const std::wstring when = L" " + where + L": clocks go ";
   const std::wstring changeTime = formats.ShortTime(change.wallClockBefore);
   if (reading.kind == WallTimeKind::Skipped) {
     const LocalDateTime shown = AddMinutes(wallTime, change.offsetAfter - change.offsetBefore);

@@ -27,10 +27,9 @@ WallTimeReading ReadWallTime(const LocalDateTime& wallTime, const UtcInstant& fi
                              const std::optional<ZoneChange>& change);
 
 // What the planner says about a skipped time or one shown twice, in `place` ("" for the local
-// time), the second showing shown when `second`: "2:30 AM does not happen in New York on Sunday,
-// March 14, 2027: clocks go forward at 2:00 AM. Showing 3:30 AM." or "1:30 AM happens twice in New
-// York on Sunday, November 7, 2027: clocks go back at 2:00 AM. Showing the earlier one, at
-// UTC-04:00."; "" for a time that happens once.
+// time), the second showing shown when `second`: "2:30 AM does not happen in New York: clocks go
+// forward at 2:00 AM. Showing 3:30 AM." or "1:30 AM happens twice in New York: clocks go back at
+// 2:00 AM. Showing the earlier one, at UTC-04:00."; "" for a time that happens once.
 std::wstring WallTimeNotice(const WallTimeReading& reading, const LocalDateTime& wallTime, bool second,
                             const std::wstring& place, const LocaleFormats& formats);
 

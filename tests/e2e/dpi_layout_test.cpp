@@ -317,11 +317,11 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
   EXPECT_TRUE(worldial.WaitForExit());
 }
 
-// Twelve panes, the main window centred on the screen and at its right edge: the planner covers none
-// of the main window where the work area has room beside, below or above it (at 96 DPI), and
-// otherwise (at 144 DPI, where the panes are wider than the screen) no pane's time and not the
-// local time.
-TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOtherwiseNoTime) {
+// Twelve panes, the main window centred on the screen, at its right edge and in its top right corner:
+// the planner covers none of the main window where the work area has room beside, below or above
+// it; otherwise (at 144 DPI, where the panes are wider than the screen, and centred) no more than
+// the three panes it cannot help reaching over, and not the local time.
+TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOtherwiseTheFewestPanes) {
   WriteSetting(L"NumPanes", L"12");
   for (const int dpi : {96, 144}) {
     WriteDpi(dpi);
@@ -337,31 +337,45 @@ TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOthe
     GetWindowRect(main, &own);
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-    for (const auto& [where, left] : {std::pair{L"centred", work.left + (work.right - work.left - width) / 2},
-                                      {L"at the right edge", work.right - width}}) {
-      SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int middle = work.top + (work.bottom - work.top - height) / 2;
+    const struct {
+      const wchar_t* where;
+      POINT corner;
+    } places[] = {
+        {L"centred", {work.left + (work.right - work.left - width) / 2, middle}},
+        {L"at the right edge", {work.right - width, middle}},
+        {L"in the top right corner", {work.right - width, work.top}},
+    };
+    for (const auto& place : places) {
+      SetWindowPos(main, nullptr, place.corner.x, place.corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       GetWindowRect(main, &own);
       worldial.Command(IDM_PLAN_TIME);
       HWND planner = worldial.WaitForDialog(L"Plan a Time");
-      ASSERT_TRUE(planner) << dpi << " DPI, " << std::wstring(where);
+      ASSERT_TRUE(planner) << dpi << " DPI, " << std::wstring(place.where);
       RECT placed{};
       GetWindowRect(planner, &placed);
-      const std::wstring context = std::to_wstring(dpi) + L" DPI, " + where + L": " + Describe(placed);
+      const std::wstring context = std::to_wstring(dpi) + L" DPI, " + place.where + L": " + Describe(placed) +
+                                   L" beside " + Describe(own) + L" in " + Describe(work);
       RECT inside{};
       IntersectRect(&inside, &placed, &work);
-      EXPECT_TRUE(EqualRect(&inside, &placed)) << context << " in " << Describe(work);
+      EXPECT_TRUE(EqualRect(&inside, &placed)) << context;
       const auto covers = [&](HWND control) {
         RECT rect{};
         GetWindowRect(control, &rect);
         RECT common{};
         return IntersectRect(&common, &rect, &placed) != FALSE;
       };
-      if (dpi == 96) {
-        EXPECT_FALSE(covers(main)) << context << " over " << Describe(own);
+      const int plannerWidth = placed.right - placed.left, plannerHeight = placed.bottom - placed.top;
+      const bool room = own.left - work.left >= plannerWidth || work.right - own.right >= plannerWidth ||
+                        own.top - work.top >= plannerHeight || work.bottom - own.bottom >= plannerHeight;
+      if (room) {
+        EXPECT_FALSE(covers(main)) << context;
       } else {
+        EXPECT_EQ(dpi, 144) << context;
         EXPECT_FALSE(covers(GetDlgItem(main, kFrameId))) << context;
-        for (int i = 0; i < 12; ++i) EXPECT_FALSE(covers(worldial.PaneControl(i, pane_ids::kTimeLabel))) << context;
+        int covered = 0;
+        for (int i = 0; i < 12; ++i) covered += covers(GetDlgItem(main, pane_ids::kFirstPane + i)) ? 1 : 0;
+        EXPECT_LE(covered, 3) << context;
       }
       PostMessageW(planner, WM_COMMAND, IDCANCEL, 0);
       ASSERT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));

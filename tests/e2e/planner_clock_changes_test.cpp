@@ -28,12 +28,6 @@ std::wstring ShortTime(const SYSTEMTIME& time) {
   return text;
 }
 
-std::wstring LongDate(const SYSTEMTIME& time) {
-  wchar_t text[128] = {};
-  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, text, 128, nullptr);
-  return text;
-}
-
 class PlannerAcrossAChange : public ::testing::Test {
  protected:
   // Skips unless the clock was moved to that day (UTC).
@@ -93,8 +87,7 @@ TEST_F(PlannerAcrossAChange, TheTimePickerStepsAcrossASkippedHourEitherWayAndSay
   EXPECT_EQ(Notice(), L"");
   ASSERT_TRUE(StepHour(VK_UP));
   ASSERT_TRUE(NewYorkShows(At(2027, 3, 14, 3, 0), L"-4")) << worldial_->PaneText(0, pane_ids::kTimeLabel);
-  EXPECT_EQ(Notice(), ShortTime(At(2027, 3, 14, 2, 0)) + L" does not happen in New York on " +
-                          LongDate(At(2027, 3, 14, 2, 0)) + L": clocks go forward at " +
+  EXPECT_EQ(Notice(), ShortTime(At(2027, 3, 14, 2, 0)) + L" does not happen in New York: clocks go forward at " +
                           ShortTime(At(2027, 3, 14, 2, 0)) + L". Showing " + ShortTime(At(2027, 3, 14, 3, 0)) + L".");
   // Back down, out of the gap; and up past it.
   ASSERT_TRUE(StepHour(VK_DOWN));
@@ -112,8 +105,7 @@ TEST_F(PlannerAcrossAChange, ATimeShownTwiceSaysWhichShowsAndTheKeyboardChoosesT
   if (IsSkipped() || HasFatalFailure()) return;
   ASSERT_TRUE(StepHour(VK_UP));
   ASSERT_TRUE(NewYorkShows(At(2027, 11, 7, 1, 30), L"-4")) << worldial_->PaneText(0, pane_ids::kTimeLabel);
-  const std::wstring twice = ShortTime(At(2027, 11, 7, 1, 30)) + L" happens twice in New York on " +
-                             LongDate(At(2027, 11, 7, 1, 30)) + L": clocks go back at " +
+  const std::wstring twice = ShortTime(At(2027, 11, 7, 1, 30)) + L" happens twice in New York: clocks go back at " +
                              ShortTime(At(2027, 11, 7, 2, 0)) + L". Showing the ";
   EXPECT_EQ(Notice(), twice + L"earlier one, at UTC-04:00.");
   HWND other = GetDlgItem(planner_, kOtherShowing);

@@ -117,12 +117,10 @@ class Planner : public ::testing::Test {
     return texts;
   }
 
-  // The working-hours mark of the pane's marks line, which shows it first; "" while it shows none.
+  // The pane's working-hours mark; "" while it shows none.
   static std::wstring Marks(WorldialProcess& worldial, int pane) {
-    HWND line = worldial.PaneControl(pane, pane_ids::kMarks);
-    if (!line) return L"";
-    const std::wstring text = WindowText(line);
-    return text.substr(0, text.find(L"  "));
+    HWND line = worldial.PaneControl(pane, pane_ids::kWorkingMark);
+    return line ? WindowText(line) : L"";
   }
 
   // Whether every label shows now again, within a second either way.
@@ -220,9 +218,9 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   // Closed, the planner takes the marks with it; Ctrl+Shift+C copies the times of now.
   WorldialProcess::PressButton(planner, kClose);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
-  // (Berlin's line keeps its notice of the change of its clocks.)
-  const auto hasWorkMark = [&](int pane) { return Marks(worldial, pane).find(L"hours") != std::wstring::npos; };
-  EXPECT_TRUE(WaitUntil([&] { return !hasWorkMark(0) && !hasWorkMark(1); }));
+  // (Berlin keeps its mark of the change of its clocks.)
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0).empty() && Marks(worldial, 1).empty(); }));
+  EXPECT_EQ(worldial.PaneText(1, pane_ids::kMarks), L"Clocks go back Sun");
   ClearClipboard();
   ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
   SYSTEMTIME now{};

@@ -145,8 +145,7 @@ TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipStaysInThePickersAndTheNotice
   const int wallTimesBefore = view.wallTimes;
   rules.WallTimeSet({2026, 3, 29, 2, 30, 0});
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 30, 0}}));
-  EXPECT_EQ(view.notice,
-            L"02:30 does not happen in Paris on Sunday 29 March 2026: clocks go forward at 02:00. Showing 03:30.");
+  EXPECT_EQ(view.notice, L"02:30 does not happen in Paris: clocks go forward at 02:00. Showing 03:30.");
   EXPECT_EQ(view.otherShowing, L"");
   // The planner asks again at a steady pace: the pickers keep the time picked.
   rules.PanesChanged();
@@ -174,13 +173,13 @@ TEST_F(PlanATimeRulesTest, ATimeShownTwiceIsItsFirstShowingUntilTheUserChoosesTh
   rules.WallTimeSet({2026, 10, 25, 2, 30, 0});
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 0, 30, 0}}));
   EXPECT_EQ(view.notice,
-            L"02:30 happens twice in Berlin on Sunday 25 October 2026: clocks go back at 03:00. Showing the earlier "
+            L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the earlier "
             L"one, at UTC+02:00.");
   EXPECT_EQ(view.otherShowing, L"&Later one (UTC+01:00)");
   rules.OtherShowingChosen();
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 1, 30, 0}}));
   EXPECT_EQ(view.notice,
-            L"02:30 happens twice in Berlin on Sunday 25 October 2026: clocks go back at 03:00. Showing the later "
+            L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the later "
             L"one, at UTC+01:00.");
   EXPECT_EQ(view.otherShowing, L"&Earlier one (UTC+02:00)");
   // The slider moves from the showing chosen.

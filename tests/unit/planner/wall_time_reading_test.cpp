@@ -54,16 +54,16 @@ TEST(WallTimeReading, TheNoticeSaysWhatHappensToTheTimeAndTheButtonOffersTheOthe
   const LocalDateTime skipped{2027, 3, 14, 2, 30, 0};
   const auto gap = ReadWallTime(skipped, {{2027, 3, 14, 7, 30, 0}}, kSpring);
   EXPECT_EQ(WallTimeNotice(gap, skipped, false, L"New York", formats),
-            L"02:30 does not happen in New York on Sunday 14 March 2027: clocks go forward at 02:00. Showing 03:30.");
+            L"02:30 does not happen in New York: clocks go forward at 02:00. Showing 03:30.");
   EXPECT_EQ(OtherShowingText(gap, false), L"");
 
   const LocalDateTime twice{2027, 4, 4, 2, 30, 0};
   const auto repeated = ReadWallTime(twice, {{2027, 4, 3, 16, 0, 0}}, kAdelaide);
   EXPECT_EQ(WallTimeNotice(repeated, twice, false, L"", formats),
-            L"02:30 happens twice here on Sunday 4 April 2027: clocks go back at 03:00. Showing the earlier one, at "
+            L"02:30 happens twice here: clocks go back at 03:00. Showing the earlier one, at "
             L"UTC+10:30.");
   EXPECT_EQ(WallTimeNotice(repeated, twice, true, L"Adelaide", formats),
-            L"02:30 happens twice in Adelaide on Sunday 4 April 2027: clocks go back at 03:00. Showing the later one, "
+            L"02:30 happens twice in Adelaide: clocks go back at 03:00. Showing the later one, "
             L"at UTC+09:30.");
   EXPECT_EQ(OtherShowingText(repeated, false), L"&Later one (UTC+09:30)");
   EXPECT_EQ(OtherShowingText(repeated, true), L"&Earlier one (UTC+10:30)");

@@ -237,7 +237,7 @@ TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway)
   SetPickerAsUser(window, kTime, 2, 30);
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 0, 30, 0}}));
   EXPECT_EQ(WindowText(GetDlgItem(window, kNotice)),
-            L"02:30 happens twice here on Friday 18 December 2026: clocks go back at 03:00. Showing the earlier one, "
+            L"02:30 happens twice here: clocks go back at 03:00. Showing the earlier one, "
             L"at UTC+02:00.");
   EXPECT_TRUE(IsWindowVisible(button));
   EXPECT_EQ(WindowText(button), L"&Later one (UTC+01:00)");
