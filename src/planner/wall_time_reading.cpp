@@ -1,6 +1,6 @@
 #include "planner/wall_time_reading.h"
 
-#include "planner/utc_offset_text.h"
+#include "zones/utc_offset_text.h"
 
 namespace worldial {
 
