@@ -269,17 +269,23 @@ TEST_F(DpiLayout, DpiChangeLaysTheRunningProgramOutAgain) {
   EXPECT_TRUE(worldial.WaitForExit());
 }
 
-class DialogPlacement : public DpiLayout {};
+class DialogPlacement : public DpiLayout {
+ protected:
+  // The work area of the main window's monitor.
+  static RECT WorkAreaOf(HWND main) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+  }
+};
 
 TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) {
   WriteSetting(L"NumPanes", L"1");
   WorldialProcess worldial;
   HWND main = worldial.Main();
   ASSERT_TRUE(main);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor));
-  const RECT work = monitor.rcWork;
+  const RECT work = WorkAreaOf(main);
   RECT own{};
   GetWindowRect(main, &own);
   const int width = own.right - own.left;
@@ -329,10 +335,7 @@ TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOthe
     HWND main = worldial.Main();
     ASSERT_TRUE(main) << dpi;
     ASSERT_EQ(worldial.PaneCount(), 12);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT work = monitor.rcWork;
+    const RECT work = WorkAreaOf(main);
     RECT own{};
     GetWindowRect(main, &own);
     const int width = own.right - own.left;
