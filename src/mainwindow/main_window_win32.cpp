@@ -132,15 +132,19 @@ void MainWindow::Load(const std::wstring& argumentText) {
 
 bool MainWindow::QueueLaterStart(LPARAM copyData) {
   if (copyData == 0) return false;
-  const auto text = HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
-  if (!text || !laterStarts_.Add(*text)) return false;
+  auto start = HandedOverStartOf(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
+  if (!start || !laterStarts_.Add(std::move(*start))) return false;
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);
   return true;
 }
 
 void MainWindow::RunLaterStarts() {
   const auto modalOpen = [this] { return !IsWindowEnabled(Handle()); };
-  laterStarts_.RunWaiting(modalOpen, [this](const std::wstring& text) { form_.LaterStart(text); });
+  laterStarts_.RunWaiting(modalOpen, [this](const HandedOverStart& start) {
+    // Its later start waits until now: had this copy ended before, that start would act on it itself.
+    SingleInstance::TellTurnCame(start.laterCopyId);
+    form_.LaterStart(start.argumentText);
+  });
   // While a modal window of ours is open, the user is asked something: show that window instead.
   if (laterStarts_.Waiting() && modalOpen()) SetForegroundWindow(GetLastActivePopup(Handle()));
 }

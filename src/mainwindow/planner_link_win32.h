@@ -7,6 +7,7 @@
 #include "mainwindow/form1.h"
 #include "planner/frm_plan_a_time_win32.h"
 #include "planner/pane_planning.h"
+#include "wingui/clipboard_win32.h"
 #include "wingui/window_base_win32.h"
 
 namespace worldial {
@@ -31,7 +32,8 @@ class PlannerLink final : private PlanningDisplay {
   HWND Handle() const { return window_.Handle(); }
   // A pane came or went.
   void PanesChanged() { window_.PanesChanged(); }
-  // "Copy All Times": the times shown, the planned ones while a moment is planned.
+  // "Copy All Times": the times shown, the planned ones while a moment is planned; a message says
+  // when another program kept the clipboard.
   void CopyAllTimes();
 
  private:
@@ -42,6 +44,7 @@ class PlannerLink final : private PlanningDisplay {
   const WindowBase& owner_;
   PanePlanning planning_;
   PlanATimeWindow window_;
+  ClipboardWriter clipboard_;
 };
 
 }  // namespace worldial
