@@ -13,20 +13,14 @@ action=$1
 export WINEDEBUG=-all
 
 # Ends what up started on this desktop: its wineserver (with every Windows process of its prefix)
-# and its Xvfb, known by the process id up wrote down and only while that is still an Xvfb.
+# and its Xvfb, the very process up started.
 stop_desktop() {
-  local desktop=$1 pid
+  local desktop=$1
   if [ -d "$desktop/prefix" ]; then
     WINEPREFIX="$desktop/prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
     WINEPREFIX="$desktop/prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
   fi
-  if [ -f "$desktop/xvfb.pid" ]; then
-    pid=$(cat "$desktop/xvfb.pid")
-    if [ "$(basename "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1)")" = Xvfb ]; then
-      kill "$pid" 2>/dev/null || true
-    fi
-    rm -f "$desktop/xvfb.pid"
-  fi
+  "$here/xvfb.sh" stop "$desktop/xvfb.pid"
 }
 
 clear_desktops() {
@@ -58,8 +52,7 @@ case "$action" in
     # are shared as hard links; everything else, which Wine or a test may change in place, is copied.
     tar -C "$base" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$desktop/prefix" -xf -
     cp -al "$base/drive_c/windows/system32" "$desktop/prefix/drive_c/windows/"
-    read -r display pid < <("$here/xvfb.sh")
-    echo "$pid" >"$desktop/xvfb.pid"
+    read -r display _ < <("$here/xvfb.sh" "$desktop/xvfb.pid")
     echo "$display" >"$desktop/display"
     DISPLAY=$display "$here/wine-prefix.sh" up "$desktop/prefix"
     DISPLAY=$display xdpyinfo >/dev/null

@@ -15,14 +15,8 @@ clean() {
     wineserver -k </dev/null >/dev/null 2>&1 || true
     wineserver -w </dev/null >/dev/null 2>&1 || true
   fi
-  if [ -f "$xvfb_file" ]; then
-    local pid
-    pid=$(cat "$xvfb_file")
-    if [ "$(basename "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1)")" = Xvfb ]; then
-      kill "$pid" 2>/dev/null || true
-    fi
-  fi
-  rm -rf "$prefix" "$xvfb_file"
+  "$scripts/xvfb.sh" stop "$xvfb_file"
+  rm -rf "$prefix"
 }
 if [ "${2:-}" = clean ]; then
   clean
@@ -30,8 +24,7 @@ if [ "${2:-}" = clean ]; then
 fi
 
 clean
-read -r DISPLAY xvfb_pid < <("$scripts/xvfb.sh")
-echo "$xvfb_pid" >"$xvfb_file"
+read -r DISPLAY _ < <("$scripts/xvfb.sh" "$xvfb_file")
 export DISPLAY
 trap clean EXIT
 "$scripts/wine-prefix.sh" init "$prefix"
