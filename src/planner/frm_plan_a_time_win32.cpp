@@ -6,7 +6,7 @@
 
 #include "wingui/accessible_name_win32.h"
 #include "wingui/local_clock_win32.h"
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 
 namespace worldial {
 
@@ -63,10 +63,10 @@ constexpr int kPlaceListRows = 13;  // the local time and twelve panes
 
 }  // namespace
 
-class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView {
+class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
  public:
   Window(PlanningHost& host, std::function<void()>& copyAllTimes)
-      : ModalDialog(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAllTimes) {}
+      : DialogBase(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAllTimes) {}
 
   void PanesChanged() {
     Guard(L"PanesChanged", [&] { rules_.PanesChanged(); });

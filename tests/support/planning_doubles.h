@@ -1,0 +1,54 @@
+// A planner's host for tests of the planner's rules and window: places with fixed offsets, one of
+// which changes its clocks, a clock that stands still, and a record of what the planner showed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "planner/plan_a_time_rules.h"
+
+namespace worldial::test_doubles {
+
+// Place 0 is an hour ahead of UTC, place 1 nine hours (tokyoOffsetMinutes), and place 2 skips an
+// hour: its clocks go from UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00.
+class FakePlanningHost : public PlanningHost {
+ public:
+  UtcInstant NowUtc() const override { return now; }
+  std::vector<std::wstring> PlaceNames() const override { return names; }
+  LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override {
+    return AddMinutes(at.time, OffsetMinutes(place, at));
+  }
+  UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
+    // The offset after the change where it gives that wall time, else the offset before it (which
+    // is how a skipped wall time reads).
+    const UtcInstant before{AddMinutes(wallTime, -OffsetMinutes(place, {}))};
+    const UtcInstant after{AddMinutes(wallTime, -OffsetMinutes(place, {{2100, 1, 1}}))};
+    return WallTimeAt(place, after) == wallTime ? after : before;
+  }
+  void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
+  // Planning ends: the panes show now again.
+  void EndPlanning() override {
+    ++ends;
+    shown.push_back(std::nullopt);
+  }
+  void ShowMarksAgain() override { ++marksShownAgain; }
+  WorkingHours CurrentWorkingHours() const override { return hours; }
+  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
+
+  int64_t OffsetMinutes(int place, const UtcInstant& at) const {
+    if (place == 1) return tokyoOffsetMinutes;
+    if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
+    return 60;
+  }
+
+  UtcInstant now{{2026, 3, 28, 22, 7, 42}};
+  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
+  std::vector<std::optional<UtcInstant>> shown;  // each moment shown, nullopt for now
+  int ends = 0;
+  int marksShownAgain = 0;
+  int64_t tokyoOffsetMinutes = 9 * 60;
+  WorkingHours hours;
+};
+
+}  // namespace worldial::test_doubles
