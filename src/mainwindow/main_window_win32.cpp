@@ -26,6 +26,8 @@ constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // A later start's argument text waits for this posted message: the sender is not kept waiting.
 constexpr UINT kLaterStartMessage = WM_APP + 2;
+constexpr wchar_t kTimesNotCopied[] =
+    L"The times could not be copied: another program is using the clipboard. Try again in a moment.";
 }  // namespace
 
 MainWindow::MainWindow(const Form1Services& services, const PlanningServices& planning)
@@ -33,7 +35,8 @@ MainWindow::MainWindow(const Form1Services& services, const PlanningServices& pl
       services_(services),
       form_(*this, services),
       planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
-      planner_(planning_, [this] { CopyAllTimes(); }) {}
+      planner_(planning_, [this] { CopyAllTimes(); }),
+      clipboard_([this] { services_.prompts.ShowMessage(kTimesNotCopied, kAppTitle, PromptIcon::Warning); }) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -142,15 +145,19 @@ void MainWindow::Load(const std::wstring& argumentText) {
 
 bool MainWindow::QueueLaterStart(LPARAM copyData) {
   if (copyData == 0) return false;
-  const auto text = HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
-  if (!text || !laterStarts_.Add(*text)) return false;
+  auto start = HandedOverStartOf(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
+  if (!start || !laterStarts_.Add(std::move(*start))) return false;
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);
   return true;
 }
 
 void MainWindow::RunLaterStarts() {
   const auto modalOpen = [this] { return !IsWindowEnabled(Handle()); };
-  laterStarts_.RunWaiting(modalOpen, [this](const std::wstring& text) { form_.LaterStart(text); });
+  laterStarts_.RunWaiting(modalOpen, [this](const HandedOverStart& start) {
+    // Its later start waits until now: had this copy ended before, that start would act on it itself.
+    SingleInstance::TellTurnCame(start.laterCopyId);
+    form_.LaterStart(start.argumentText);
+  });
   // While a modal window of ours is open, the user is asked something: show that window instead.
   if (laterStarts_.Waiting() && modalOpen()) SetForegroundWindow(GetLastActivePopup(Handle()));
 }
@@ -282,7 +289,7 @@ void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
   SetBusyPointer(false);
   if (const auto chosen = ShowTimeZoneDialog(Handle(), zones, form_.Pane(index).TimeZoneProp())) {
-    form_.FollowZone(index, *chosen);
+    form_.FollowZone(index, chosen->zone, chosen->place);
   }
 }
 
@@ -312,20 +319,19 @@ void MainWindow::OpenHelp() {
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
 
-void MainWindow::CopyAllTimes() {
-  // Another program may hold the clipboard open for a moment: the user hears that nothing was copied.
-  if (!PutTextOnClipboard(Handle(), planning_.CopiedText())) MessageBeep(MB_ICONWARNING);
-}
+void MainWindow::CopyAllTimes() { clipboard_.Put(Handle(), planning_.CopiedText()); }
 
-void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
+void MainWindow::ShowWorkingMarks(const std::vector<PlanMark>& marks) {
   for (int i = 0; i < form_.PaneCount(); ++i) {
     const auto index = static_cast<std::size_t>(i);
     PaneWindow* pane = panes_.Window(i);
     if (!pane) continue;
-    if (index >= atWork.size()) {
+    if (index >= marks.size()) {
       pane->SetMark(PaneMark::WorkingHours, L"");
-    } else if (atWork[index]) {
+    } else if (marks[index] == PlanMark::WorkingHours) {
       pane->SetMark(PaneMark::WorkingHours, L"Working hours", L"in working hours");
+    } else if (marks[index] == PlanMark::Night) {
+      pane->SetMark(PaneMark::WorkingHours, L"Night", L"night, outside working hours");
     } else {
       pane->SetMark(PaneMark::WorkingHours, L"Off hours", L"outside working hours");
     }

@@ -1,5 +1,6 @@
 #include "planner/pane_planning.h"
 
+#include "places/sun.h"
 #include "planner/copied_times.h"
 
 namespace worldial {
@@ -81,9 +82,18 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 void PanePlanning::ShowMarks() {
   const WorkingHours hours = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
-  std::vector<bool> atWork;
-  for (int i = 0; i < services_.panes.PaneCount(); ++i) atWork.push_back(IsWorkingTime(hours, PaneAt(i, at).time));
-  display_.ShowWorkingMarks(atWork);
+  std::vector<PlanMark> marks;
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    const auto& place = services_.panes.Pane(i).PanePlace();
+    if (IsWorkingTime(hours, PaneAt(i, at).time)) {
+      marks.push_back(PlanMark::WorkingHours);
+    } else if (place && SunIsDown(at.time, place->Latitude(), place->Longitude())) {
+      marks.push_back(PlanMark::Night);
+    } else {
+      marks.push_back(PlanMark::OffHours);
+    }
+  }
+  display_.ShowWorkingMarks(marks);
 }
 
 }  // namespace worldial

@@ -13,7 +13,16 @@ class RecordingDisplay : public PlanningDisplay {
  public:
   explicit RecordingDisplay(Form1& form) : form_(form) {}
   void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<bool>& atWork) override { marks = atWork; }
+  // Whether each pane is in working hours, and which say "Night".
+  void ShowWorkingMarks(const std::vector<PlanMark>& shown) override {
+    marks.emplace();
+    nights.clear();
+    for (const PlanMark mark : shown) {
+      marks->push_back(mark == PlanMark::WorkingHours);
+      nights.push_back(mark == PlanMark::Night);
+    }
+  }
+  std::vector<bool> nights;
   std::optional<std::vector<bool>> marks;
 
  private:
@@ -132,6 +141,33 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   // A stored text the program cannot read leaves the default in effect.
   store.SaveSetting(keys::kWorkingHours, L"nine to five");
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
+}
+
+// A pane with a place says "Night" outside working hours while its sun is down there; working hours
+// stay working hours, and a pane without a place never says it.
+TEST_F(PanePlanningTest, APaneWithAPlaceSaysNightOutsideWorkingHoursWhileItsSunIsDown) {
+  form.Pane(1).SetPlaceProp(L"Tokyo;JP;35.69;139.75");
+  form.Pane(2).SetPlaceProp(L"New York;US;40.71;-74.01");
+  const struct {
+    UtcInstant at;
+    std::vector<bool> working, night;
+  } cases[] = {
+      // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening after its sunset, 03:30 in New York.
+      {{{2026, 12, 21, 8, 30, 0}}, {true, false, false}, {false, true, true}},
+      // Monday 21 December, 06:00 UTC: 15:00 in Tokyo, at work; New York still in the dark.
+      {{{2026, 12, 21, 6, 0, 0}}, {true, true, false}, {false, false, true}},
+      // Saturday 19 December, 17:00 UTC: noon in New York, off work but in daylight; 02:00 in Tokyo.
+      {{{2026, 12, 19, 17, 0, 0}}, {false, false, false}, {false, true, false}},
+  };
+  for (const auto& c : cases) {
+    planning.ShowMoment(c.at);
+    EXPECT_EQ(display.marks, c.working) << c.at.time.hour;
+    EXPECT_EQ(display.nights, c.night) << c.at.time.hour;
+  }
+  // An unreadable place is no place.
+  form.Pane(2).SetPlaceProp(L"New York");
+  planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
+  EXPECT_EQ(display.nights, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) {
