@@ -51,7 +51,8 @@ TARGETS = [
     ("app+wineserver CPU", "10 ms timer", 1.30),
     ("start-up requests", "same controls", 1.03),
 ]
-EXE_SIZE_TARGET_KB = 560
+# 560 KB, and the 180 KB of the search of places by name (as the packaging test bounds it).
+EXE_SIZE_TARGET_KB = 740
 
 
 def windows_path(path):
