@@ -1,6 +1,7 @@
 #include "planner/time_finder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "planner/place_timeline.h"
@@ -37,12 +38,11 @@ FoundTime FindTime(const std::vector<PlanPlace>& places, const UtcInstant& from,
   timelines.reserve(places.size());
   for (const PlanPlace& place : places) timelines.emplace_back(place, first, kStarts * kQuarter + lengthMinutes);
 
-  const auto nightFor = [&](const Candidate& c) {
-    std::vector<std::size_t> night;
-    for (const std::size_t i : c.outside) {
-      if (timelines[i].NightDuring(c.start, c.start + lengthMinutes)) night.push_back(i);
-    }
-    return night;
+  const auto atNight = [&](const Candidate& c, std::size_t i) {
+    return timelines[i].NightDuring(c.start, c.start + lengthMinutes);
+  };
+  const auto anyAtNight = [&](const Candidate& c) {
+    return std::any_of(c.outside.begin(), c.outside.end(), [&](std::size_t i) { return atNight(c, i); });
   };
   std::optional<Candidate> best, bestWithNight;
   Candidate candidate;
@@ -57,13 +57,16 @@ FoundTime FindTime(const std::vector<PlanPlace>& places, const UtcInstant& from,
     if (candidate.outside.empty()) return {{AddMinutes(first.time, candidate.start)}, {}, {}, false};
     // Night is asked only of a start that would do better than the best so far.
     if (!best || candidate.outside.size() < best->outside.size()) {
-      if (nightFor(candidate).empty()) best = candidate;
+      if (!anyAtNight(candidate)) best = candidate;
     }
     if (!bestWithNight || candidate.outside.size() < bestWithNight->outside.size()) bestWithNight = candidate;
   }
   if (!bestWithNight) return {first, {}, {}, false};  // no places: any time suits
   const Candidate& chosen = best ? *best : *bestWithNight;
-  return {{AddMinutes(first.time, chosen.start)}, chosen.outside, nightFor(chosen), !best};
+  FoundTime found{{AddMinutes(first.time, chosen.start)}, chosen.outside, {}, !best};
+  std::copy_if(chosen.outside.begin(), chosen.outside.end(), std::back_inserter(found.atNight),
+               [&](std::size_t i) { return atNight(chosen, i); });
+  return found;
 }
 
 std::wstring FoundTimeText(const FoundTime& found, const std::vector<PlanPlace>& places, SearchDirection direction,
