@@ -18,12 +18,14 @@ inline constexpr int kStripHours = 24;
 struct StripRow {
   std::array<PlaceState, kStripHours> cells{};
   std::array<LocalDateTime, kStripHours> cellStarts{};  // the place's clock at each cell's start
+  bool operator==(const StripRow&) const = default;
 };
 
 struct DayStrip {
   UtcInstant first;  // the instant the first column starts at
   std::vector<StripRow> rows;
   std::array<bool, kStripHours> everyoneWorking{};
+  bool operator==(const DayStrip&) const = default;
 };
 
 // The strip's first instant for a planned moment: midnight of its day by the organiser's clock
