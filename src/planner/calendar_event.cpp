@@ -1,5 +1,7 @@
 #include "planner/calendar_event.h"
 
+#include "settings/text_codec.h"
+
 namespace worldial {
 namespace {
 
@@ -87,6 +89,10 @@ std::wstring CalendarEventText(const CalendarEvent& event) {
     text += Folded(line);
   }
   return text;
+}
+
+bool WriteCalendarEvent(SettingsFileSystem& files, const std::wstring& path, const CalendarEvent& event) {
+  return files.ReplaceAll(path, utf8::Encode(CalendarEventText(event)));
 }
 
 }  // namespace worldial

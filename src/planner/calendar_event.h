@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "settings/settings_file_system.h"
 #include "zones/time_zone_rule.h"
 
 namespace worldial {
@@ -21,5 +22,8 @@ inline constexpr wchar_t kCalendarEventSummary[] = L"Call";
 // The whole file's text, to be written as UTF-8: lines end in CR LF and are folded at 75 octets of
 // UTF-8, never inside a character; text values are escaped.
 std::wstring CalendarEventText(const CalendarEvent& event);
+
+// Writes the event's file in UTF-8, whole or not at all; false when it cannot be written.
+bool WriteCalendarEvent(SettingsFileSystem& files, const std::wstring& path, const CalendarEvent& event);
 
 }  // namespace worldial
