@@ -62,6 +62,11 @@ class DisplayControl {
   void SetTimeZoneProp(const std::wstring& keyName);
   bool FollowsZone() const { return following_; }
 
+  // The pane's own working hours in their stored text ("" = the default hours, as every pane has
+  // until the user gives it its own). The planner reads them; the pane shows nothing of them.
+  const std::wstring& WorkingHoursProp() const { return workingHours_; }
+  void SetWorkingHoursProp(const std::wstring& value);
+
   // Whether the program or the user has written the text since the pane was made. A new pane's
   // empty texts are no values yet: the first write runs the change rule even when it writes "",
   // and a text never written holds nothing worth saving.
@@ -69,6 +74,7 @@ class DisplayControl {
   bool HrTextWritten() const { return hourWritten_; }
   bool MinTextWritten() const { return minuteWritten_; }
   bool TimeZoneWritten() const { return timeZoneWritten_; }
+  bool WorkingHoursWritten() const { return workingHoursWritten_; }
 
   // Spinner values and the shown time.
   int16_t HourValue() const { return hourValue_; }
@@ -144,6 +150,8 @@ class DisplayControl {
   std::wstring timeZone_;
   bool timeZoneWritten_ = false;
   bool following_ = false;
+  std::wstring workingHours_;
+  bool workingHoursWritten_ = false;
   bool zoneWriting_ = false;  // the followed zone is writing the offsets
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;

@@ -19,6 +19,7 @@ inline std::wstring Offset(int) { return L"0"; }
 inline std::wstring ZoneTitle(int index) { return L"Zone " + std::to_wstring(index + 1); }
 inline const std::wstring kTimeZone;  // a fixed offset
 inline std::wstring TimeZone(int) { return kTimeZone; }
+inline std::wstring OwnWorkingHours(int) { return {}; }  // the default hours
 }  // namespace defaults
 
 // When a field's key is kept, in the store and in a settings file.
@@ -64,6 +65,10 @@ inline constexpr PaneKey kPaneKeys[] = {
     // The zone the pane follows: only a pane that follows one has the key.
     {L"TimeZone", defaults::TimeZone, &DisplayControl::TimeZoneProp, &DisplayControl::SetTimeZoneProp,
      &DisplayControl::TimeZoneWritten, KeptWhen::UnlessDefault, true, WdsValueBound::Cut},
+    // The pane's own working hours: only a pane that has its own has the key.
+    {L"WorkingHours", defaults::OwnWorkingHours, &DisplayControl::WorkingHoursProp,
+     &DisplayControl::SetWorkingHoursProp, &DisplayControl::WorkingHoursWritten, KeptWhen::UnlessDefault, true,
+     WdsValueBound::Cut},
 };
 
 // Writes every field's default into the pane.
