@@ -1,6 +1,7 @@
 #include "planner/pane_planning.h"
 
 #include "planner/copied_times.h"
+#include "planner/place_hours.h"
 
 namespace worldial {
 
@@ -51,6 +52,34 @@ void PanePlanning::SetWorkingHours(const WorkingHours& hours) {
   if (planning_) ShowMarks();
 }
 
+std::optional<WorkingHours> PanePlanning::OwnWorkingHours(int place) const {
+  if (place < 1 || place > services_.panes.PaneCount()) return std::nullopt;
+  return ReadOwnHours(services_.panes.Pane(place - 1).WorkingHoursProp());
+}
+
+void PanePlanning::SetOwnWorkingHours(int place, const std::optional<WorkingHours>& hours) {
+  if (place < 1 || place > services_.panes.PaneCount()) return;
+  services_.panes.Pane(place - 1).SetWorkingHoursProp(hours ? WorkingHoursText(*hours) : std::wstring());
+  if (planning_) ShowMarks();
+}
+
+std::vector<PlanPlace> PanePlanning::Places() const {
+  const WorkingHours defaults = CurrentWorkingHours();
+  std::vector<PlanPlace> places{
+      {kLocalTimeTitle, [this](const UtcInstant& at) { return LocalAt(at).utcOffsetMinutes; }, defaults, {}}};
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    places.push_back({services_.panes.Pane(i).ZoneTitleProp(),
+                      [this, i](const UtcInstant& at) { return PaneAt(i, at).utcOffsetMinutes; },
+                      PaneHours(i, defaults),
+                      {}});
+  }
+  return places;
+}
+
+WorkingHours PanePlanning::PaneHours(int index, const WorkingHours& defaults) const {
+  return HoursOfPane(services_.panes.Pane(index).WorkingHoursProp(), defaults);
+}
+
 std::wstring PanePlanning::CopiedText() const {
   const UtcInstant at = services_.clock.NowUtc();
   std::vector<CopiedLine> lines{{kLocalTimeTitle, LocalAt(at)}};
@@ -79,10 +108,12 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 }
 
 void PanePlanning::ShowMarks() {
-  const WorkingHours hours = CurrentWorkingHours();
+  const WorkingHours defaults = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
   std::vector<bool> atWork;
-  for (int i = 0; i < services_.panes.PaneCount(); ++i) atWork.push_back(IsWorkingTime(hours, PaneAt(i, at).time));
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    atWork.push_back(IsWorkingTime(PaneHours(i, defaults), PaneAt(i, at).time));
+  }
   display_.ShowWorkingMarks(atWork);
 }
 

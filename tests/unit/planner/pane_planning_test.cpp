@@ -134,6 +134,35 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
 }
 
+TEST_F(PanePlanningTest, APaneWithItsOwnHoursIsMarkedAndFoundByThemAndAnUnreadableTextIsTheDefault) {
+  // Monday 21 December, 08:30 UTC: Tokyo's evening, inside hours of its own until 20:00.
+  planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
+  const WorkingHours tokyo{10 * 60, 20 * 60, {false, true, true, true, true, true, false}};
+  planning.SetOwnWorkingHours(2, tokyo);
+  EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"10:00-20:00 12345");
+  EXPECT_EQ(planning.OwnWorkingHours(2), tokyo);
+  EXPECT_EQ(planning.OwnWorkingHours(1), std::nullopt);
+  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+
+  const std::vector<PlanPlace> places = planning.Places();
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0].name, L"Local System Time");
+  EXPECT_EQ(places[2].name, L"Tokyo");
+  EXPECT_EQ(places[2].hours, tokyo);
+  EXPECT_EQ(places[3].hours, WorkingHours{});
+  // Each place's clock as its label shows it: Mumbai a fixed 5:30 from the local winter time.
+  const UtcInstant winter{{2026, 12, 21, 8, 30, 0}};
+  EXPECT_EQ(places[0].utcOffsetAt(winter), 60);
+  EXPECT_EQ(places[1].utcOffsetAt(winter), 60 + 330);
+  EXPECT_EQ(places[2].utcOffsetAt(winter), 540);
+  EXPECT_EQ(places[3].utcOffsetAt(winter), -300);
+
+  form.Pane(1).SetWorkingHoursProp(L"ten to eight");
+  EXPECT_EQ(planning.Places()[2].hours, WorkingHours{});
+  planning.SetOwnWorkingHours(2, std::nullopt);
+  EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"");
+}
+
 TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) {
   // Monday 21 December, 02:29 UTC: Mumbai (an hour ahead of UTC, then 5:30) at 08:59, Tokyo's
   // lunchtime, New York's Sunday night.

@@ -38,6 +38,8 @@ class FakeHost : public PlanningHost {
   void ShowMarksAgain() override {}
   WorkingHours CurrentWorkingHours() const override { return hours; }
   void SetWorkingHours(const WorkingHours& set) override { hours = set; }
+  std::optional<WorkingHours> OwnWorkingHours(int) const override { return std::nullopt; }
+  void SetOwnWorkingHours(int, const std::optional<WorkingHours>&) override {}
   int64_t Offset(int place) const { return names[static_cast<std::size_t>(place)] == L"Tokyo" ? 540 : 60; }
 
   std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
