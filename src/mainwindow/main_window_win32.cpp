@@ -33,7 +33,8 @@ MainWindow::MainWindow(const Form1Services& services, const PlanningServices& pl
       services_(services),
       form_(*this, services),
       planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
-      planner_(planning_, [this] { CopyAllTimes(); }) {}
+      planner_(
+          planning_, planning_, [this] { CopyAllTimes(); }, [this] { return planning_.CopiedText(); }) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.

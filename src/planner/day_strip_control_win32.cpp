@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "wingui/accessible_name_win32.h"
 #include "wingui/device_context_win32.h"
 #include "wingui/unique_handle_win32.h"
 
@@ -50,9 +49,7 @@ bool DayStripControl::Create(HWND parent, int id) {
   if (!registered) return false;
   CreateWindowExW(0, kStripClass, kStripName, WS_CHILD | WS_TABSTOP | WS_VISIBLE, 0, 0, 0, 0, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
-  if (!Handle()) return false;
-  SetAccessibleName(Handle(), kStripName);
-  return true;
+  return Handle() != nullptr;
 }
 
 void DayStripControl::Show(const std::vector<std::wstring>& names, const DayStrip& strip, const UtcInstant& planned,
@@ -64,7 +61,8 @@ void DayStripControl::Show(const std::vector<std::wstring>& names, const DayStri
   shown_ = true;
   if (spoken != spoken_) {
     spoken_ = spoken;
-    SetAccessibleName(Handle(), std::wstring(kStripName) + L": " + spoken_);
+    // A screen reader names a control of its own kind by its window text.
+    SetWindowTextW(Handle(), (std::wstring(kStripName) + L": " + spoken_).c_str());
   }
   InvalidateRect(Handle(), nullptr, FALSE);
 }
@@ -81,8 +79,7 @@ std::vector<int> DayStripControl::ColumnEdges(const RECT& client) const {
 void DayStripControl::Paint(HDC dc, const RECT& client) const {
   Fill(dc, client, COLOR_BTNFACE);
   if (!shown_ || strip_.rows.empty()) return;
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(Handle()), WM_GETFONT, 0, 0));
-  const SelectedObject selectedFont(dc, font);
+  const SelectedObject selectedFont(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const int header = metrics.tmHeight;
@@ -164,6 +161,12 @@ LRESULT DayStripControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) InvalidateRect(Handle(), nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     case WM_ERASEBKGND:
       return 1;  // the painting covers every pixel
     case WM_PAINT: {

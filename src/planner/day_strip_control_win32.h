@@ -1,6 +1,6 @@
 // The day strip in the planner: one owner-drawn control for every place's 24 hours, with the
 // keyboard (Left and Right by an hour, Home and End to the day's ends) and a click planning an hour,
-// and an accessible name and value that say what it shows.
+// and a name for screen readers that says what it shows.
 #pragma once
 
 #include <windows.h>
@@ -39,6 +39,7 @@ class DayStripControl final : public WindowBase {
   UtcInstant planned_;
   std::wstring spoken_;
   bool shown_ = false;
+  HFONT font_ = nullptr;  // the planner's, which outlives the strip
 };
 
 }  // namespace worldial

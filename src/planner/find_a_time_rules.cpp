@@ -9,8 +9,11 @@ void FindATimeRules::MomentShown(const UtcInstant& moment) {
   if (places.empty()) return;
   std::vector<std::wstring> names;
   for (const PlanPlace& place : places) names.push_back(place.name);
-  const DayStrip strip = StripOfDay(places, StripFirstHour(places.front(), moment));
-  view_.ShowStrip(names, strip, moment, StripAccessibleValue(places, moment, formats_));
+  // The strip shows minutes: a moment that moves on by seconds leaves it as it is.
+  UtcInstant minute = moment;
+  minute.time.second = 0;
+  const DayStrip strip = StripOfDay(places, StripFirstHour(places.front(), minute));
+  view_.ShowStrip(names, strip, minute, StripAccessibleValue(places, minute, formats_));
   std::wstring drift = WeeklyDriftText(places.front(), places, moment, formats_, days_);
   if (drift != shownDrift_) view_.ShowDrift(*(shownDrift_ = std::move(drift)));
   if (found_ && *found_ != moment) {

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "planner/find_a_time_panel_win32.h"
 #include "wingui/accessible_name_win32.h"
 #include "wingui/local_clock_win32.h"
 #include "wingui/modal_dialog_win32.h"
@@ -11,6 +12,7 @@
 namespace worldial {
 
 using namespace plan_a_time_ids;
+using namespace find_a_time_layout;
 
 namespace {
 
@@ -42,7 +44,7 @@ const ControlSpec kControls[] = {
      {960, 1380, 4200, 420},
      kSlider,
      L"Moves the time by quarter hours, up to a day either way"},
-    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 1920, 4980, 1080}, kWorkingHoursFrame},
+    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 1920, 4980, kFrameHeight}, kWorkingHoursFrame},
     {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2265, 600, 255}, kWorkFromLabel},
     {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2220, 1500, 315}, kWorkFrom},
     {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2265, 450, 255}, kWorkToLabel},
@@ -54,9 +56,9 @@ const ControlSpec kControls[] = {
     {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 2625, 660, 255}, kMonday + 4},
     {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 2625, 660, 255}, kMonday + 5},
     {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 2625, 660, 255}, kMonday + 6},
-    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3120, 1575, 375}, kCopy},
-    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3120, 1095, 375}, kNow},
-    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3120, 1095, 375}, kClose},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, kButtonsTop, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, kButtonsTop, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, kButtonsTop, 1095, 375}, kClose},
 };
 
 constexpr int kPlaceListRows = 13;  // the local time and twelve panes
@@ -65,11 +67,12 @@ constexpr int kPlaceListRows = 13;  // the local time and twelve panes
 
 class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView {
  public:
-  Window(PlanningHost& host, std::function<void()>& copyAllTimes)
-      : ModalDialog(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAllTimes) {}
+  Window(PlanningHost& host, const FindATimeHost& places, std::function<void()>& copyAll,
+         const std::function<std::wstring()>& copied)
+      : ModalDialog(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAll), findATime_(rules_, places, copied) {}
 
   void PanesChanged() {
-    Guard(L"PanesChanged", [&] { rules_.PanesChanged(); });
+    Guard(L"PanesChanged", [&] { FollowPanes(); });
   }
 
  private:
@@ -77,12 +80,13 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
             .clientWidthTwips = 5220,
-            .clientHeightTwips = 3615,
+            .clientHeightTwips = kClientHeight,
             .placement = DialogPlacement::BesideOwner};
   }
 
   bool OnInit() override {
     AddControls(kControls);
+    AddControls(FindATimePanel::Controls());
     SetUpPickers();
     SetUpSlider();
     SizeDroppedList(Item(kPlace), kPlaceListRows);
@@ -91,14 +95,25 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     SetAccessibleName(Item(kSlider), L"Move the time by quarter hours");
     SetAccessibleName(Item(kWorkFrom), L"Working hours from");
     SetAccessibleName(Item(kWorkTo), L"Working hours to");
-    Guard(L"Form_Load", [&] { rules_.Open(); });
+    Guard(L"Form_Load", [&] {
+      findATime_.Create(Handle(), Item(kMonday + 6));
+      rules_.Open();
+      findATime_.Follow();
+    });
     SetTimer(Handle(), kFollowTimer, kFollowInterval, nullptr);
     return true;
   }
 
-  void OnLayOut() override { SizeDroppedList(Item(kPlace), kPlaceListRows); }
+  void OnLayOut() override {
+    SizeDroppedList(Item(kPlace), kPlaceListRows);
+    findATime_.LayOut(Dpi());
+  }
 
   bool OnCommand(WORD id, WORD notifyCode, HWND) override {
+    if (FindATimePanel::Owns(id)) {
+      Guard(L"FindATime_Click", [&] { findATime_.OnCommand(id, notifyCode); });
+      return true;
+    }
     switch (id) {
       case kPlace:
         if (notifyCode == CBN_SELCHANGE) {
@@ -140,7 +155,7 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
       return 0;
     }
     if (message == WM_TIMER && wParam == kFollowTimer) {
-      Guard(L"Follow_Timer", [&] { rules_.PanesChanged(); });
+      Guard(L"Follow_Timer", [&] { FollowPanes(); });
       handled = true;
       return 0;
     }
@@ -176,7 +191,8 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
 
   void SetSliderSteps(int quarterHours) override { SendMessageW(Item(kSlider), TBM_SETPOS, TRUE, quarterHours); }
 
-  void ShowWorkingHours(const WorkingHours& hours) override {
+  void ShowWorkingHours(const WorkingHours& hours, const std::wstring& whose, bool own) override {
+    findATime_.ShowHoursOwner(whose, own);
     const bool wasShowing = std::exchange(showing_, true);
     ShowMinuteOfDay(kWorkFrom, hours.startMinute);
     ShowMinuteOfDay(kWorkTo, hours.endMinute);
@@ -240,13 +256,21 @@ class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView 
     SendMessageW(slider, TBM_SETPOS, TRUE, 0);
   }
 
+  // The list, the pickers, the marks, the strip and its lines follow the panes and the clock.
+  void FollowPanes() {
+    rules_.PanesChanged();
+    findATime_.Follow();
+  }
+
   PlanATimeRules rules_;
   std::function<void()>& copyAllTimes_;
+  FindATimePanel findATime_;
   bool showing_ = false;
 };
 
-PlanATimeWindow::PlanATimeWindow(PlanningHost& host, std::function<void()> copyAllTimes)
-    : host_(host), copyAllTimes_(std::move(copyAllTimes)) {}
+PlanATimeWindow::PlanATimeWindow(PlanningHost& host, const FindATimeHost& places, std::function<void()> copyAllTimes,
+                                 std::function<std::wstring()> copiedTimes)
+    : host_(host), places_(places), copyAllTimes_(std::move(copyAllTimes)), copiedTimes_(std::move(copiedTimes)) {}
 
 PlanATimeWindow::~PlanATimeWindow() { Close(); }
 
@@ -257,7 +281,7 @@ void PlanATimeWindow::Open(HWND owner) {
   }
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&classes);
-  window_ = std::make_unique<Window>(host_, copyAllTimes_);
+  window_ = std::make_unique<Window>(host_, places_, copyAllTimes_, copiedTimes_);
   window_->ShowModeless(owner);
 }
 

@@ -47,6 +47,24 @@ class FakeHost : public PlanningHost {
   WorkingHours hours;
 };
 
+// The host's places by their offsets, each with the host's hours.
+class FakePlaces : public FindATimeHost {
+ public:
+  explicit FakePlaces(const FakeHost& host) : host_(host) {}
+  std::vector<PlanPlace> Places() const override {
+    std::vector<PlanPlace> places;
+    for (std::size_t i = 0; i < host_.names.size(); ++i) {
+      const int place = static_cast<int>(i);
+      places.push_back(
+          {host_.names[i], [this, place](const UtcInstant&) { return host_.Offset(place); }, host_.hours, {}});
+    }
+    return places;
+  }
+
+ private:
+  const FakeHost& host_;
+};
+
 // Runs the thread's queued messages as the program's message loop does, the planner's through the
 // dialog manager.
 void Pump(HWND dialog) {
@@ -121,9 +139,10 @@ int LongestLongDateWidth(HWND picker) {
 
 struct PlanATimeWindowTest : testing::Test {
   FakeHost host;
+  FakePlaces places{host};
   int copies = 0;
   OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
-  PlanATimeWindow planner{host, [this] { ++copies; }};
+  PlanATimeWindow planner{host, places, [this] { ++copies; }, [] { return std::wstring(L"copied"); }};
 
   HWND Open() {
     planner.Open(owner.Handle());
