@@ -14,7 +14,7 @@ namespace {
 constexpr wchar_t kStripClass[] = L"WorldialDayStrip";
 constexpr wchar_t kStripName[] = L"Day at a glance";
 // The share of the width the places' names take.
-constexpr int kNamesPercent = 30;
+constexpr int kNamesPercent = 34;
 
 void Fill(HDC dc, const RECT& rect, int colourIndex) { FillRect(dc, &rect, GetSysColorBrush(colourIndex)); }
 

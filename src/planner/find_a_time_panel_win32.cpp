@@ -17,7 +17,8 @@ namespace {
 
 constexpr DWORD kVisible = WS_VISIBLE;
 constexpr DWORD kTabStop = WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD kWrappedText = kVisible | SS_LEFT | SS_NOPREFIX;
+// A text that may run to more lines than it has room for: read-only, it scrolls.
+constexpr DWORD kLongText = kTabStop | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
 
 const ControlSpec kControls[] = {
     {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0, {240, 3030, 3600, 255}, kHoursOwner},
@@ -38,9 +39,9 @@ const ControlSpec kControls[] = {
      kFindNext,
      L"Plans the next time inside everyone's working hours (Shift: the one before)"},
     {WC_BUTTONW, L"&Previous", kTabStop | BS_PUSHBUTTON, 0, {3600, 6750, 1260, 375}, kFindPrevious},
-    {WC_STATICW, L"", kWrappedText, 0, {120, 7245, 3480, 510}, kFound},
-    {WC_BUTTONW, L"Save as &Event...", kTabStop | BS_PUSHBUTTON, 0, {3720, 7215, 1380, 375}, kSaveEvent},
-    {WC_STATICW, L"", kWrappedText, 0, {120, 7800, 4980, 510}, kDrift},
+    {WC_EDITW, L"", kLongText, 0, {120, 7200, 4980, 720}, kFound},
+    {WC_EDITW, L"", kLongText, 0, {120, 7995, 3480, 720}, kDrift},
+    {WC_BUTTONW, L"Save as &Event...", kTabStop | BS_PUSHBUTTON, 0, {3720, 7995, 1380, 375}, kSaveEvent},
 };
 constexpr TwipsRect kStripRect{120, 3480, 4980, 3180};
 constexpr const wchar_t* kLengthNames[] = {L"30 minutes", L"1 hour", L"90 minutes", L"2 hours"};
@@ -67,7 +68,7 @@ void FindATimePanel::Create(HWND dialog, HWND previous) {
   // Tab order: after the working-hours frame the strip, then the find controls in table order.
   HWND after = previous;
   for (HWND control : {Item(kHoursOwner), Item(kDefaultHours), strip_.Handle(), Item(kLengthLabel), Item(kLength),
-                       Item(kFindNext), Item(kFindPrevious), Item(kFound), Item(kSaveEvent), Item(kDrift)}) {
+                       Item(kFindNext), Item(kFindPrevious), Item(kFound), Item(kDrift), Item(kSaveEvent)}) {
     if (!control) continue;
     SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = control;

@@ -29,16 +29,16 @@ inline constexpr int kLength = 134;
 inline constexpr int kFindNext = 135;
 inline constexpr int kFindPrevious = 136;
 inline constexpr int kFound = 137;
-inline constexpr int kSaveEvent = 138;
-inline constexpr int kDrift = 139;
+inline constexpr int kDrift = 138;
+inline constexpr int kSaveEvent = 139;
 }  // namespace plan_a_time_ids
 
 // Where the panel lies in the planner, in twips: the working-hours frame grows by a row for
 // "Default", and the strip and the find controls come between it and the buttons.
 namespace find_a_time_layout {
 inline constexpr double kFrameHeight = 1470;
-inline constexpr double kButtonsTop = 8310;
-inline constexpr double kClientHeight = 8805;
+inline constexpr double kButtonsTop = 8805;
+inline constexpr double kClientHeight = 9300;
 }  // namespace find_a_time_layout
 
 class FindATimePanel final : private FindATimeView {
@@ -53,7 +53,7 @@ class FindATimePanel final : private FindATimeView {
   // The planner was laid out again at a new DPI.
   void LayOut(int dpi);
   // Whether the control is one of the panel's, and a command of one.
-  static bool Owns(int id) { return id >= plan_a_time_ids::kHoursOwner && id <= plan_a_time_ids::kDrift; }
+  static bool Owns(int id) { return id >= plan_a_time_ids::kHoursOwner && id <= plan_a_time_ids::kSaveEvent; }
   void OnCommand(WORD id, WORD notifyCode);
   // The moment shown or the panes may have changed: the strip and the lines follow.
   void Follow();

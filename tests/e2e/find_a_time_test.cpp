@@ -63,7 +63,7 @@ void ChoosePlace(HWND planner, int place) {
 void ClickColumn(HWND strip, int column) {
   RECT client{};
   GetClientRect(strip, &client);
-  const int left = client.right * 30 / 100;
+  const int left = client.right * 34 / 100;  // the names take the first 34%
   const auto edge = [&](int c) { return left + (client.right - 1 - left) * c / 24; };
   const int x = (edge(column) + edge(column + 1)) / 2, y = client.bottom / 2;
   PostMessageW(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
