@@ -14,7 +14,7 @@
 
 #include "wingui/dpi_win32.h"
 #include "wingui/local_clock_win32.h"
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "settings/settings_store.h"
 #include "pane/pane_window_win32.h"

@@ -17,6 +17,7 @@ phase() { echo "== $* (at ${SECONDS} s)"; }
 
 phase "Format of the C++ files (.clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror || status=1
+phase "Source folders include only the folders below them"; scripts/check-include-order.sh || status=1
 
 phase "Native build (ASan, UBSan)"
 cmake --preset native >/dev/null

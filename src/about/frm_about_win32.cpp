@@ -7,7 +7,7 @@
 #include "about/sys_info_win32.h"
 #include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 #include "wingui/system_colours_win32.h"
 #include "resources/resource_ids.h"
 #include "wingui/device_context_win32.h"
@@ -32,10 +32,10 @@ enum ControlId : int {
 
 constexpr wchar_t kModuleName[] = L"frmAbout";
 
-class FrmAbout : public ModalDialog {
+class FrmAbout : public DialogBase {
  public:
   explicit FrmAbout(std::function<void()> updateCheck)
-      : ModalDialog(kModuleName), updateCheck_(std::move(updateCheck)) {}
+      : DialogBase(kModuleName), updateCheck_(std::move(updateCheck)) {}
 
  protected:
   DialogFrame Frame() const override {

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "common/app_version.h"
+
 namespace worldial {
 
 inline constexpr wchar_t kAppTitle[] = L"Worldial";
-inline constexpr int kVersionMajor = 3;
-inline constexpr int kVersionMinor = 1;
-inline constexpr int kVersionRevision = 0;
+inline constexpr int kVersionMajor = WORLDIAL_VERSION_MAJOR;
+inline constexpr int kVersionMinor = WORLDIAL_VERSION_MINOR;
+inline constexpr int kVersionRevision = WORLDIAL_VERSION_PATCH;
 
 // "3.1.0"
 inline std::wstring VersionText() {

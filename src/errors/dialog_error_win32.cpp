@@ -9,7 +9,7 @@
 #include "common/app_identity.h"
 #include "wingui/link_label_win32.h"
 #include "common/maker_addresses.h"
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 #include "wingui/system_error_text_win32.h"
 #include "wingui/window_text_win32.h"
 #include "errors/error_log.h"
@@ -105,10 +105,10 @@ void ShowPlainReport(HWND owner, int32_t errorNumber, const std::wstring& errorD
 }
 
 // The dialog's window for one report; DialogError keeps what outlives it.
-class ErrorDialogWindow : public ModalDialog {
+class ErrorDialogWindow : public DialogBase {
  public:
   ErrorDialogWindow(std::wstring log, bool canContinue, int32_t& errorChoice, std::wstring& logFilePath)
-      : ModalDialog(kModuleName),
+      : DialogBase(kModuleName),
         log_(std::move(log)),
         canContinue_(canContinue),
         errorChoice_(errorChoice),

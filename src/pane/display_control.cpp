@@ -9,7 +9,7 @@
 #include "common/app_error.h"
 #include "common/number_conversion.h"
 #include "common/text_limit.h"
-#include "planner/change_notice.h"
+#include "zones/change_notice.h"
 
 namespace worldial {
 namespace {

@@ -1,6 +1,6 @@
 #include "planner/copied_times.h"
 
-#include "planner/utc_offset_text.h"
+#include "zones/utc_offset_text.h"
 
 namespace worldial {
 namespace {

@@ -7,7 +7,7 @@
 #include "planner/find_a_time_panel_win32.h"
 #include "wingui/accessible_name_win32.h"
 #include "wingui/local_clock_win32.h"
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 
 namespace worldial {
 
@@ -65,11 +65,11 @@ constexpr int kPlaceListRows = 13;  // the local time and twelve panes
 
 }  // namespace
 
-class PlanATimeWindow::Window final : public ModalDialog, private PlanATimeView {
+class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
  public:
   Window(PlanningHost& host, const FindATimeHost& places, std::function<void()>& copyAll,
          const std::function<std::wstring()>& copied)
-      : ModalDialog(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAll), findATime_(rules_, places, copied) {}
+      : DialogBase(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAll), findATime_(rules_, places, copied) {}
 
   void PanesChanged() {
     Guard(L"PanesChanged", [&] { FollowPanes(); });

@@ -40,7 +40,7 @@ void PanePlanning::EndPlanning() {
 }
 
 WorkingHours PanePlanning::CurrentWorkingHours() const {
-  const auto stored = services_.store.Read(kWorkingHoursKey);
+  const auto stored = services_.store.Read(keys::kWorkingHours);
   if (!stored) return {};
   return ParseWorkingHours(*stored).value_or(WorkingHours{});
 }
@@ -48,7 +48,7 @@ WorkingHours PanePlanning::CurrentWorkingHours() const {
 void PanePlanning::SetWorkingHours(const WorkingHours& hours) {
   // The key is written once the user has changed the hours, and only then.
   if (hours == CurrentWorkingHours()) return;
-  services_.store.SaveSetting(kWorkingHoursKey, WorkingHoursText(hours));
+  services_.store.SaveSetting(keys::kWorkingHours, WorkingHoursText(hours));
   if (planning_) ShowMarks();
 }
 

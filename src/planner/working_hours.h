@@ -12,9 +12,6 @@
 
 namespace worldial {
 
-// The settings key of the working hours, written only once the user has changed them.
-inline constexpr wchar_t kWorkingHoursKey[] = L"WorkingHours";
-
 struct WorkingHours {
   int startMinute = 9 * 60;  // minute of the day, 0..1439
   int endMinute = 17 * 60;   // 0..1439; at or before the start the span runs past midnight

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 #include "settings/options_rules.h"
 #include "settings/options_startup_entry_win32.h"
 #include "winservices/translucent_wnd_win32.h"
@@ -64,10 +64,10 @@ const ControlSpec kControls[] = {
 
 constexpr int kSliderPageSize = 25;  // also the tick spacing: ticks on 55, 80, ... 255
 
-class FrmOptions final : public ModalDialog, private OptionsView {
+class FrmOptions final : public DialogBase, private OptionsView {
  public:
   FrmOptions(SettingsStore& store, PaneSettingsOwner& mainWindow, ErrorReporter& errors)
-      : ModalDialog(L"frmOptions"), rules_(*this, store, mainWindow, startupEntry_, errors) {}
+      : DialogBase(L"frmOptions"), rules_(*this, store, mainWindow, startupEntry_, errors) {}
 
  private:
   DialogFrame Frame() const override {

@@ -24,11 +24,16 @@ class SettingsStore {
 // No more panes than the Options dialog offers: a larger stored count would exhaust window handles.
 inline constexpr int kMaxPanes = 12;
 
+// Every key the program stores, besides the panes' own (one row each in settings/pane_keys.h).
 namespace keys {
 inline const std::wstring kNumPanes = L"NumPanes";
 inline const std::wstring kTranslucent = L"Translucent";
 inline const std::wstring kTranslucency = L"Translucency";
 inline const std::wstring kSysStart = L"SysStart";
+// The working hours, written only once the user has changed them.
+inline const std::wstring kWorkingHours = L"WorkingHours";
+// A settings file's count of panes, which the store keeps as NumPanes.
+inline const std::wstring kTotalPanels = L"TotalPanels";
 }  // namespace keys
 
 namespace defaults {

@@ -11,7 +11,6 @@ namespace {
 
 const std::wstring kFilterDescription = L"Worldial Settings (*.wds)";
 const std::wstring kFilterPattern = L"*.wds";
-const std::wstring kTotalPanels = L"TotalPanels";
 
 // The hourglass over the main window while a command works; the normal pointer comes back before
 // any message and on every way out.
@@ -68,7 +67,7 @@ void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path
 
   // A count that is no number, too large, or one the window cannot show is as unusable as a
   // missing one; it must not reach the window, so nothing changes.
-  const auto total = file.ReadKey(kTotalPanels);
+  const auto total = file.ReadKey(keys::kTotalPanels);
   const OffsetNumber count = total ? ParseOffsetNumber(*total) : OffsetNumber{};
   if (count.status != OffsetNumberStatus::Ok || count.value < 1 || count.value > kMaxPanes) {
     readError();
@@ -123,7 +122,7 @@ void SettingsTransfer::Export(PaneSettingsOwner& owner, const std::wstring& path
       }
     }
   }
-  values.emplace_back(kTotalPanels, std::to_wstring(owner.PaneCount()));
+  values.emplace_back(keys::kTotalPanels, std::to_wstring(owner.PaneCount()));
   // The file is replaced once, whole; when that fails, every key is one that could not be written.
   if (SettingsFile(path, codec_, files_).WriteKeys(values, removed)) return;
   busy.Release();

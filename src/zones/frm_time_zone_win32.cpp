@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 #include "wingui/window_text_win32.h"
 #include "zones/zone_names.h"
 #include "wingui/device_context_win32.h"
@@ -33,10 +33,10 @@ bool SameKeyName(const std::wstring& a, const std::wstring& b) {
                     [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
-class FrmTimeZone final : public ModalDialog {
+class FrmTimeZone final : public DialogBase {
  public:
   FrmTimeZone(const std::vector<TimeZoneRule>& zones, const std::wstring& currentKeyName)
-      : ModalDialog(L"frmTimeZone"), zones_(InListOrder(zones)) {
+      : DialogBase(L"frmTimeZone"), zones_(InListOrder(zones)) {
     const auto current = std::find_if(zones_.begin(), zones_.end(), [&](const TimeZoneRule& zone) {
       return SameKeyName(zone.keyName, currentKeyName);
     });

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "planner/utc_offset_text.h"
+#include "zones/utc_offset_text.h"
 #include "support/core_doubles.h"
 
 namespace worldial {

@@ -88,7 +88,7 @@ TEST_F(PanePlanningTest, APlannedMomentShowsOnEveryLabelEachZoneByItsRulesThenAn
   EXPECT_EQ(Shown()[3], L"2026-10-24 06:00:03 -6:0");
   // Nothing stored changed, and the title still says nothing is unsaved.
   EXPECT_EQ(view.title, L"Worldial");
-  EXPECT_FALSE(store.Read(kWorkingHoursKey));
+  EXPECT_FALSE(store.Read(keys::kWorkingHours));
 }
 
 TEST_F(PanePlanningTest, TheLocalTimeAndEachPaneAreThePlacesADateAndTimeAreReadIn) {
@@ -119,18 +119,18 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   EXPECT_EQ(display.marks, (std::vector<bool>{true, false, false}));
 
   planning.SetWorkingHours(WorkingHours{});
-  EXPECT_FALSE(store.Read(kWorkingHoursKey));
+  EXPECT_FALSE(store.Read(keys::kWorkingHours));
   WorkingHours longer;
   longer.endMinute = 18 * 60;
   planning.SetWorkingHours(longer);
-  EXPECT_EQ(store.Read(kWorkingHoursKey), L"09:00-18:00 12345");
+  EXPECT_EQ(store.Read(keys::kWorkingHours), L"09:00-18:00 12345");
   EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(planning.CurrentWorkingHours(), longer);
 
   planning.EndPlanning();
   EXPECT_EQ(display.marks, std::vector<bool>{});
   // A stored text the program cannot read leaves the default in effect.
-  store.SaveSetting(kWorkingHoursKey, L"nine to five");
+  store.SaveSetting(keys::kWorkingHours, L"nine to five");
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
 }
 

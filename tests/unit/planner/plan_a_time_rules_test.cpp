@@ -5,51 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "support/planning_doubles.h"
+
 namespace worldial {
 namespace {
 
-// Place 0 is an hour ahead of UTC, place 1 nine hours, and place 2 skips an hour: its clocks go from
-// UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00.
-class FakeHost : public PlanningHost {
- public:
-  UtcInstant NowUtc() const override { return now; }
-  std::vector<std::wstring> PlaceNames() const override { return names; }
-  LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override {
-    return AddMinutes(at.time, OffsetMinutes(place, at));
-  }
-  UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
-    // The offset after the change where it gives that wall time, else the offset before it (which
-    // is how a skipped wall time reads).
-    const UtcInstant before{AddMinutes(wallTime, -OffsetMinutes(place, {}))};
-    const UtcInstant after{AddMinutes(wallTime, -OffsetMinutes(place, {{2100, 1, 1}}))};
-    return WallTimeAt(place, after) == wallTime ? after : before;
-  }
-  void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
-  void EndPlanning() override { ++ends; }
-  void ShowMarksAgain() override { ++marksShownAgain; }
-  WorkingHours CurrentWorkingHours() const override { return hours; }
-  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
-  std::optional<WorkingHours> OwnWorkingHours(int place) const override {
-    const auto found = own.find(place);
-    return found == own.end() ? std::nullopt : found->second;
-  }
-  void SetOwnWorkingHours(int place, const std::optional<WorkingHours>& set) override { own[place] = set; }
-
-  int64_t OffsetMinutes(int place, const UtcInstant& at) const {
-    if (place == 1) return tokyoOffsetMinutes;
-    if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
-    return 60;
-  }
-
-  UtcInstant now{{2026, 3, 28, 22, 7, 42}};
-  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Paris"};
-  std::vector<std::optional<UtcInstant>> shown;
-  int ends = 0;
-  int marksShownAgain = 0;
-  int64_t tokyoOffsetMinutes = 9 * 60;
-  WorkingHours hours{8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}};
-  std::map<int, std::optional<WorkingHours>> own;
-};
+using test_doubles::FakePlanningHost;
 
 class FakeView : public PlanATimeView {
  public:
@@ -81,7 +42,9 @@ class FakeView : public PlanATimeView {
 };
 
 struct PlanATimeRulesTest : testing::Test {
-  FakeHost host;
+  PlanATimeRulesTest() { host.hours = {8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}}; }
+
+  FakePlanningHost host;
   FakeView view;
   PlanATimeRules rules{view, host};
 };

@@ -29,8 +29,8 @@ TEST(AboutBox, ShowsTheTitleVersionAndTextsAndClosesByEnterEscAndCloseBox) {
     const char* how;
     std::function<void(HWND)> close;
   } closers[] = {
-      {"Esc", [](HWND about) { PressKey(FocusedControl(about), VK_ESCAPE); }},
-      {"Enter", [](HWND about) { PressKey(FocusedControl(about), VK_RETURN); }},
+      {"Esc", [](HWND about) { PostKey(FocusedControl(about), VK_ESCAPE); }},
+      {"Enter", [](HWND about) { PostKey(FocusedControl(about), VK_RETURN); }},
       {"close box", [](HWND about) { PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0); }},
   };
   for (const auto& closer : closers) {
@@ -98,7 +98,7 @@ TEST(AboutBox, LinksTurnRedUnderThePointerAndBlueOverTheBackgroundOrWhenClicked)
                  SendMessageW(update, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
                  EXPECT_EQ(TextColourOf(about, update), kLinkColour);
                  EXPECT_EQ(updateChecks.load(), 1);
-                 PressKey(FocusedControl(about), VK_ESCAPE);
+                 PostKey(FocusedControl(about), VK_ESCAPE);
                });
   EXPECT_EQ(updateChecks.load(), 1);
 }
@@ -120,18 +120,18 @@ TEST(AboutBox, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensThem) {
                  HWND update = cycle[4];
                  for (HWND next : cycle) {
                    ASSERT_TRUE(next);
-                   PressKey(FocusedControl(about), VK_TAB);
+                   PostKey(FocusedControl(about), VK_TAB);
                    ASSERT_TRUE(WaitUntil([&] { return FocusedControl(about) == next; }));
                    if (next != update) continue;
                    // Enter and Space open the focused link; neither presses OK.
-                   PressKey(update, VK_RETURN);
+                   PostKey(update, VK_RETURN);
                    EXPECT_TRUE(WaitUntil([&] { return updateChecks.load() == 1; }));
-                   PressKey(update, VK_SPACE);
+                   PostKey(update, VK_SPACE);
                    EXPECT_TRUE(WaitUntil([&] { return updateChecks.load() == 2; }));
                    EXPECT_TRUE(IsWindowVisible(about));
                    EXPECT_EQ(FocusedControl(about), update);
                  }
-                 PressKey(FocusedControl(about), VK_ESCAPE);
+                 PostKey(FocusedControl(about), VK_ESCAPE);
                });
   EXPECT_EQ(updateChecks.load(), 2);
 }
@@ -146,7 +146,7 @@ TEST(AboutBox, LinksShowTheirAddressesAsToolTips) {
                  std::vector<std::wstring> expected{kMakerWebSite, kAboutEmail, kMakerMessageBoards};
                  std::sort(expected.begin(), expected.end());
                  EXPECT_EQ(tips, expected);
-                 PressKey(FocusedControl(about), VK_ESCAPE);
+                 PostKey(FocusedControl(about), VK_ESCAPE);
                });
 }
 
@@ -170,7 +170,7 @@ TEST(AboutBox, TitleIsBlackOnlyWhereBlackReadsOnTheFace) {
                         {L"Worldial", L"This program displays the current time in up to twelve time zones."}) {
                      EXPECT_EQ(TextColourOf(about, Control(about, L"Static", text)), c.expected) << c.scheme;
                    }
-                   PressKey(FocusedControl(about), VK_ESCAPE);
+                   PostKey(FocusedControl(about), VK_ESCAPE);
                  });
   }
 }
@@ -194,7 +194,7 @@ TEST(AboutBox, SystemInfoWithoutARegisteredToolShowsTheMessageAndStaysOpen) {
                  PostMessageW(message, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(message); }));
                  EXPECT_TRUE(IsWindowVisible(about));
-                 PressKey(FocusedControl(about), VK_ESCAPE);
+                 PostKey(FocusedControl(about), VK_ESCAPE);
                });
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/key_input_win32.h"
 #include "support/wait_until_win32.h"
 
 namespace worldial::dialog_test {
@@ -59,12 +60,6 @@ inline HWND Control(HWND dialog, const wchar_t* className, const wchar_t* text) 
 inline void Click(HWND button) {
   PostMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
-}
-
-// A key as the dialog's modal loop receives it from the keyboard.
-inline void PressKey(HWND window, WPARAM key) {
-  PostMessageW(window, WM_KEYDOWN, key, 1);
-  PostMessageW(window, WM_KEYUP, key, 0xC0000001);
 }
 
 // The control that has the keyboard focus on the thread that owns `window`.

@@ -149,7 +149,7 @@ TEST(DialogError, ClosingWithoutAButtonKeepsThePreviousChoice) {
       HWND dialog = WaitForWindow(kCaption);
       ASSERT_TRUE(dialog);
       if (message == WM_KEYDOWN) {
-        PressKey(FocusedControl(dialog), key);
+        PostKey(FocusedControl(dialog), key);
       } else {
         PostMessageW(dialog, message, 0, 0);
       }
@@ -337,7 +337,7 @@ TEST(DialogError, SaveLogTwiceAppendsTwoEntriesInTheAnsiCodePage) {
                  ASSERT_TRUE(dialog);
                  log = WindowText(Control(dialog, L"Edit", nullptr));
                  // Enter presses Save Log, the default button with the focus.
-                 PressKey(FocusedControl(dialog), VK_RETURN);
+                 PostKey(FocusedControl(dialog), VK_RETURN);
                  ChooseInSaveDialog(chosen);
                  Click(Control(dialog, L"Button", L"Save Log..."));
                  ChooseInSaveDialog(chosen);

@@ -15,6 +15,7 @@
 
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
+#include "support/key_input_win32.h"
 #include "support/pane_doubles.h"
 
 namespace worldial {
@@ -90,18 +91,6 @@ void ClickArrow(HWND upDown, bool upper) {
   const LPARAM point = MAKELPARAM(client.right / 2, y);
   SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, point);
   SendMessageW(upDown, WM_LBUTTONUP, 0, point);
-}
-
-// A key pressed and released as the program's message loop hands it on: through the dialog
-// manager of the top-level window, then to the focused control.
-void PressKey(HWND topLevel, WPARAM key) {
-  for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-    MSG msg{GetFocus(), message, key, message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001), 0, {}};
-    if (!IsDialogMessageW(topLevel, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
 }
 
 LRESULT CALLBACK CountSetText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {

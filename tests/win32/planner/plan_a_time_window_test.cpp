@@ -11,80 +11,20 @@
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
 #include "../wingui/owner_window.h"
+#include "support/key_input_win32.h"
+#include "support/planning_doubles.h"
 #include "wingui/dpi_win32.h"
 
 namespace worldial {
 namespace {
 
 using layout_test::OwnerWindow;
+using test_doubles::FakePlanningHost;
+using test_doubles::FakePlanningPlaces;
 
 using accessibility_test::AccessibleName;
 
 using namespace plan_a_time_ids;
-
-// Every place an hour ahead of UTC but Tokyo, nine hours ahead.
-class FakeHost : public PlanningHost {
- public:
-  UtcInstant NowUtc() const override { return {{2026, 12, 18, 9, 41, 27}}; }
-  std::vector<std::wstring> PlaceNames() const override { return names; }
-  LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override {
-    return AddMinutes(at.time, Offset(place));
-  }
-  UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override {
-    return {AddMinutes(wallTime, -Offset(place))};
-  }
-  void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
-  void EndPlanning() override { shown.push_back(std::nullopt); }
-  void ShowMarksAgain() override {}
-  WorkingHours CurrentWorkingHours() const override { return hours; }
-  void SetWorkingHours(const WorkingHours& set) override { hours = set; }
-  std::optional<WorkingHours> OwnWorkingHours(int) const override { return std::nullopt; }
-  void SetOwnWorkingHours(int, const std::optional<WorkingHours>&) override {}
-  int64_t Offset(int place) const { return names[static_cast<std::size_t>(place)] == L"Tokyo" ? 540 : 60; }
-
-  std::vector<std::wstring> names{L"Local time", L"Tokyo", L"Zone 2"};
-  std::vector<std::optional<UtcInstant>> shown;
-  WorkingHours hours;
-};
-
-// The host's places by their offsets, each with the host's hours.
-class FakePlaces : public FindATimeHost {
- public:
-  explicit FakePlaces(const FakeHost& host) : host_(host) {}
-  std::vector<PlanPlace> Places() const override {
-    std::vector<PlanPlace> places;
-    for (std::size_t i = 0; i < host_.names.size(); ++i) {
-      const int place = static_cast<int>(i);
-      places.push_back(
-          {host_.names[i], [this, place](const UtcInstant&) { return host_.Offset(place); }, host_.hours, {}});
-    }
-    return places;
-  }
-
- private:
-  const FakeHost& host_;
-};
-
-// Runs the thread's queued messages as the program's message loop does, the planner's through the
-// dialog manager.
-void Pump(HWND dialog) {
-  MSG msg{};
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (dialog && IsWindow(dialog) && IsDialogMessageW(dialog, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-// A key as the keyboard gives it to the control with the focus, through the message loop.
-void PressKey(HWND dialog, WPARAM key, bool alt = false) {
-  const LPARAM altFlag = alt ? (1 << 29) : 0;
-  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
-  PostMessageW(GetFocus(), down, key, 1 | altFlag);
-  PostMessageW(GetFocus(), up, key, static_cast<LPARAM>(0xC0000001) | altFlag);
-  Pump(dialog);
-}
 
 RECT RectIn(HWND control, HWND parent) {
   RECT rect{};
@@ -138,15 +78,17 @@ int LongestLongDateWidth(HWND picker) {
 }
 
 struct PlanATimeWindowTest : testing::Test {
-  FakeHost host;
-  FakePlaces places{host};
+  PlanATimeWindowTest() { host.now = {{2026, 12, 18, 9, 41, 27}}; }
+
+  FakePlanningHost host;
+  FakePlanningPlaces places{host};
   int copies = 0;
   OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
   PlanATimeWindow planner{host, places, [this] { ++copies; }, [] { return std::wstring(L"copied"); }};
 
   HWND Open() {
     planner.Open(owner.Handle());
-    Pump(planner.Handle());
+    DispatchQueued(planner.Handle());
     return planner.Handle();
   }
 };
@@ -227,10 +169,10 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
     int control;
   } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'F', kWorkFrom}, {'O', kWorkTo}, {'D', kDate}};
   for (const auto& access : accessKeys) {
-    PressKey(window, access.key, true);
+    PressKey(window, access.key, KeyWith::Alt);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), access.control) << static_cast<char>(access.key);
   }
-  PressKey(window, 'C', true);
+  PressKey(window, 'C', KeyWith::Alt);
   EXPECT_EQ(copies, 1);
 
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kDate)), L"Date");
@@ -291,7 +233,7 @@ TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
   EXPECT_EQ(checked, (std::vector<bool>{true, true, true, true, false, false, true}));  // Monday first
 
   // Alt+R: Friday's box, by its access key.
-  PressKey(window, 'R', true);
+  PressKey(window, 'R', KeyWith::Alt);
   EXPECT_TRUE(host.hours.days[5]);
   SetPickerAsUser(window, kWorkTo, 18, 15);
   EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));

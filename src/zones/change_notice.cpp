@@ -1,6 +1,6 @@
-#include "planner/change_notice.h"
+#include "zones/change_notice.h"
 
-#include "planner/utc_offset_text.h"
+#include "zones/utc_offset_text.h"
 
 namespace worldial {
 namespace {

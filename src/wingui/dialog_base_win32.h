@@ -30,7 +30,7 @@ struct DialogFrame {
   double clientTopTwips = 0;
 };
 
-class ModalDialog : public WindowBase {
+class DialogBase : public WindowBase {
  public:
   // Creates the dialog, runs its modal loop with `owner` disabled and returns its result.
   INT_PTR ShowModal(HWND owner);

@@ -1,4 +1,4 @@
-#include "planner/change_notice.h"
+#include "zones/change_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "planner/utc_offset_text.h"
+#include "zones/utc_offset_text.h"
 
 namespace worldial {
 

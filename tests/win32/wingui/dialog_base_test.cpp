@@ -1,4 +1,4 @@
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ const ControlSpec kControls[] = {
      ControlFont::Link},
 };
 
-class ProbeDialog final : public ModalDialog {
+class ProbeDialog final : public DialogBase {
  public:
-  explicit ProbeDialog(DialogPlacement placement) : ModalDialog(L"probe"), placement_(placement) {}
+  explicit ProbeDialog(DialogPlacement placement) : DialogBase(L"probe"), placement_(placement) {}
 
  private:
   DialogFrame Frame() const override {
@@ -113,7 +113,7 @@ int TextWidth(HWND label) {
   return extent.cx;
 }
 
-TEST(ModalDialog, OpensWhereItsPlacementSaysMovedInsideTheWorkArea) {
+TEST(DialogBase, OpensWhereItsPlacementSaysMovedInsideTheWorkArea) {
   const RECT work = WorkArea();
   const struct {
     const char* owner;
@@ -156,7 +156,7 @@ TEST(ModalDialog, OpensWhereItsPlacementSaysMovedInsideTheWorkArea) {
   }
 }
 
-TEST(ModalDialog, TimeZoneDialogOpensOverItsOwnerInsideTheWorkArea) {
+TEST(DialogBase, TimeZoneDialogOpensOverItsOwnerInsideTheWorkArea) {
   const RECT work = WorkArea();
   for (const POINT corner : {POINT{work.left + 400, work.top}, POINT{work.right - 160, work.bottom - 300}}) {
     OwnerWindow owner(corner);
@@ -176,7 +176,7 @@ TEST(ModalDialog, TimeZoneDialogOpensOverItsOwnerInsideTheWorkArea) {
   }
 }
 
-TEST(ModalDialog, OneLineLabelsGrowToTheirTextWithoutCoveringAnotherControl) {
+TEST(DialogBase, OneLineLabelsGrowToTheirTextWithoutCoveringAnotherControl) {
   ProbeDialog dialog(DialogPlacement::CentreOfScreen);
   ShowAndDrive([&] { dialog.ShowModal(nullptr); },
                [&] {
@@ -196,7 +196,7 @@ TEST(ModalDialog, OneLineLabelsGrowToTheirTextWithoutCoveringAnotherControl) {
                });
 }
 
-TEST(ModalDialog, DpiChangeTakesTheSuggestedRectAndLaysTheControlsOutAgain) {
+TEST(DialogBase, DpiChangeTakesTheSuggestedRectAndLaysTheControlsOutAgain) {
   for (const int dpi : {120, 144, 192}) {
     ProbeDialog dialog(DialogPlacement::CentreOfScreen);
     ShowAndDrive([&] { dialog.ShowModal(nullptr); },

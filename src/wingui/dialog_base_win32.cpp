@@ -1,4 +1,4 @@
-#include "wingui/modal_dialog_win32.h"
+#include "wingui/dialog_base_win32.h"
 
 #include "wingui/dpi_win32.h"
 #include "common/layout_fit.h"
@@ -60,7 +60,7 @@ PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
 
 }  // namespace
 
-INT_PTR ModalDialog::ShowModal(HWND owner) {
+INT_PTR DialogBase::ShowModal(HWND owner) {
   const DialogFrame frame = Frame();
   EmptyTemplate dialogTemplate{};
   dialogTemplate.header.style = frame.style;
@@ -69,7 +69,7 @@ INT_PTR ModalDialog::ShowModal(HWND owner) {
                                  reinterpret_cast<LPARAM>(this));
 }
 
-bool ModalDialog::ShowModeless(HWND owner) {
+bool DialogBase::ShowModeless(HWND owner) {
   const DialogFrame frame = Frame();
   EmptyTemplate dialogTemplate{};
   dialogTemplate.header.style = frame.style;
@@ -82,14 +82,14 @@ bool ModalDialog::ShowModeless(HWND owner) {
   return true;
 }
 
-bool ModalDialog::OnCommand(WORD, WORD, HWND) { return false; }
+bool DialogBase::OnCommand(WORD, WORD, HWND) { return false; }
 
-INT_PTR ModalDialog::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
+INT_PTR DialogBase::OnMessage(UINT, WPARAM, LPARAM, bool& handled) {
   handled = false;
   return 0;
 }
 
-void ModalDialog::Close(INT_PTR result) {
+void DialogBase::Close(INT_PTR result) {
   if (modeless_) {
     DestroyWindow(Handle());
   } else {
@@ -97,7 +97,7 @@ void ModalDialog::Close(INT_PTR result) {
   }
 }
 
-bool ModalDialog::Initialise() {
+bool DialogBase::Initialise() {
   HWND window = Handle();
   SetDpi(WindowDpi(window));
   layout_ = TwipsLayout(Dpi());
@@ -109,12 +109,12 @@ bool ModalDialog::Initialise() {
   return OnInit();
 }
 
-void ModalDialog::LayOutAtNewDpi() {
+void DialogBase::LayOutAtNewDpi() {
   layout_.Rescale(Handle(), Dpi());
   OnLayOut();
 }
 
-LRESULT ModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Initialise() ? TRUE : FALSE;
   if (message == WM_COMMAND) {
     return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
