@@ -13,6 +13,7 @@
 #include "wingui/system_error_text_win32.h"
 #include "wingui/window_text_win32.h"
 #include "errors/error_log.h"
+#include "errors/exit_codes.h"
 #include "errors/log_file_win32.h"
 
 namespace worldial {
@@ -243,6 +244,7 @@ int32_t DialogError::HandleError(int32_t errorNumber, const std::wstring& errorD
   return errorChoice_;
 }
 
-void DialogError::EndProgramNow() { TerminateProcess(GetCurrentProcess(), 0); }
+// A failure's end is no success: whoever started the program reads it from the exit code.
+void DialogError::EndProgramNow() { TerminateProcess(GetCurrentProcess(), exit_codes::kFailed); }
 
 }  // namespace worldial

@@ -20,21 +20,21 @@ class RunningMark {
 
 }  // namespace
 
-bool LaterStartQueue::Add(std::wstring argumentText) {
+bool LaterStartQueue::Add(HandedOverStart start) {
   if (closed_) return false;
-  texts_.push_back(std::move(argumentText));
+  starts_.push_back(std::move(start));
   return true;
 }
 
 void LaterStartQueue::RunWaiting(const std::function<bool()>& modalOpen,
-                                 const std::function<void(const std::wstring&)>& run) {
+                                 const std::function<void(const HandedOverStart&)>& run) {
   if (!startUpEnded_ || closed_ || running_) return;
   const RunningMark mark(running_);
-  while (!texts_.empty() && !closed_ && !modalOpen()) {
+  while (!starts_.empty() && !closed_ && !modalOpen()) {
     // Taken before it runs: a text whose run fails is not run a second time.
-    const std::wstring text = std::move(texts_.front());
-    texts_.pop_front();
-    run(text);
+    const HandedOverStart start = std::move(starts_.front());
+    starts_.pop_front();
+    run(start);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "wingui/user_prompts_win32.h"
 #include "wingui/window_boundary_win32.h"
 #include "errors/dialog_error_win32.h"
+#include "errors/exit_codes.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/single_instance_win32.h"
@@ -25,9 +26,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Two clocks would each save their panes at the end, the later one over the other's edits.
   const SingleInstance instance(argumentText);
   if (instance.OtherCopyRuns()) {
-    if (instance.HandedOver()) return 0;
+    if (instance.HandedOver()) return exit_codes::kEnded;
     SingleInstance::SayNotHandedOver(argumentText);
-    return 1;
+    return exit_codes::kNotHandedOver;
   }
 
   INITCOMMONCONTROLSEX controls{
@@ -64,7 +65,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return true;
       },
       [] { return false; });
-  if (!started) return 1;
+  if (!started) return exit_codes::kNotStarted;
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

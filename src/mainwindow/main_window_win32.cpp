@@ -26,6 +26,8 @@ constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // A later start's argument text waits for this posted message: the sender is not kept waiting.
 constexpr UINT kLaterStartMessage = WM_APP + 2;
+constexpr wchar_t kTimesNotCopied[] =
+    L"The times could not be copied: another program is using the clipboard. Try again in a moment.";
 }  // namespace
 
 MainWindow::MainWindow(const Form1Services& services, const PlanningServices& planning)
@@ -34,7 +36,8 @@ MainWindow::MainWindow(const Form1Services& services, const PlanningServices& pl
       form_(*this, services),
       planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
       planner_(
-          planning_, planning_, [this] { CopyAllTimes(); }, [this] { return planning_.CopiedText(); }) {}
+          planning_, planning_, [this] { CopyAllTimes(); }, [this] { return planning_.CopiedText(); }),
+      clipboard_([this] { services_.prompts.ShowMessage(kTimesNotCopied, kAppTitle, PromptIcon::Warning); }) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -143,15 +146,19 @@ void MainWindow::Load(const std::wstring& argumentText) {
 
 bool MainWindow::QueueLaterStart(LPARAM copyData) {
   if (copyData == 0) return false;
-  const auto text = HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
-  if (!text || !laterStarts_.Add(*text)) return false;
+  auto start = HandedOverStartOf(*reinterpret_cast<const COPYDATASTRUCT*>(copyData));
+  if (!start || !laterStarts_.Add(std::move(*start))) return false;
   PostMessageW(Handle(), kLaterStartMessage, 0, 0);
   return true;
 }
 
 void MainWindow::RunLaterStarts() {
   const auto modalOpen = [this] { return !IsWindowEnabled(Handle()); };
-  laterStarts_.RunWaiting(modalOpen, [this](const std::wstring& text) { form_.LaterStart(text); });
+  laterStarts_.RunWaiting(modalOpen, [this](const HandedOverStart& start) {
+    // Its later start waits until now: had this copy ended before, that start would act on it itself.
+    SingleInstance::TellTurnCame(start.laterCopyId);
+    form_.LaterStart(start.argumentText);
+  });
   // While a modal window of ours is open, the user is asked something: show that window instead.
   if (laterStarts_.Waiting() && modalOpen()) SetForegroundWindow(GetLastActivePopup(Handle()));
 }
@@ -313,10 +320,7 @@ void MainWindow::OpenHelp() {
 
 void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
 
-void MainWindow::CopyAllTimes() {
-  // Another program may hold the clipboard open for a moment: the user hears that nothing was copied.
-  if (!PutTextOnClipboard(Handle(), planning_.CopiedText())) MessageBeep(MB_ICONWARNING);
-}
+void MainWindow::CopyAllTimes() { clipboard_.Put(Handle(), planning_.CopiedText()); }
 
 void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
   for (int i = 0; i < form_.PaneCount(); ++i) {

@@ -17,6 +17,7 @@
 #include "planner/frm_plan_a_time_win32.h"
 #include "planner/pane_planning.h"
 #include "winservices/isubclass_win32.h"
+#include "wingui/clipboard_win32.h"
 #include "wingui/control_table_win32.h"
 #include "wingui/focus_keeper_win32.h"
 #include "wingui/unique_handle_win32.h"
@@ -121,6 +122,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   Form1 form_;
   PanePlanning planning_;
   PlanATimeWindow planner_;
+  ClipboardWriter clipboard_;
 };
 
 }  // namespace worldial

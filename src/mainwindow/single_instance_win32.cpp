@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,10 @@
 namespace worldial {
 namespace {
 
-// Marks our WM_COPYDATA among any other program's.
-constexpr ULONG_PTR kHandOverTag = 0x57444C31;
+// Marks our WM_COPYDATA among any other program's. Its data: the later start's process id, then
+// its argument text.
+constexpr ULONG_PTR kHandOverTag = 0x57444C32;
+constexpr DWORD kIdBytes = sizeof(std::uint32_t);
 // A command line holds at most 32767 characters.
 constexpr DWORD kMaxTextBytes = 32767 * sizeof(wchar_t);
 // Between looks for the running copy's window, and between tries while that window is not ready.
@@ -37,6 +40,12 @@ std::wstring MutexName() {
   if (!ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid, &sid)) return {};
   const UniqueLocalMemory<wchar_t> owned(sid);
   return std::wstring(L"Local\\Worldial-") + sid;
+}
+
+// The event on which a later start waits for its text's turn in the running copy, named after the
+// later start's process in the user's own names.
+std::wstring TurnEventName(const std::wstring& mutexName, std::uint32_t laterCopyId) {
+  return mutexName + L"-turn-" + std::to_wstring(laterCopyId);
 }
 
 std::wstring ProgramPathOf(DWORD processId) {
@@ -83,13 +92,14 @@ enum class HandOverResult { Taken, NotTaken, NoAnswer };
 // its messages, which the system takes for a hung program), or be closing. It answers when it
 // took the text; a window that did not take it is tried again. A copy that does not answer at all
 // within the time left is not: it may still act on the text later, and must not get it twice.
-HandOverResult HandOver(HWND window, const std::wstring& text, std::chrono::milliseconds timeLeft) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
+HandOverResult HandOver(HWND window, DWORD processId, const std::wstring& text, std::chrono::milliseconds timeLeft) {
   // The user started us, so the running copy may take the foreground in our place.
   AllowSetForegroundWindow(processId);
-  COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(text.size() * sizeof(wchar_t)),
-                      const_cast<wchar_t*>(text.c_str())};
+  const std::uint32_t ownId = GetCurrentProcessId();
+  std::vector<BYTE> bytes(kIdBytes + text.size() * sizeof(wchar_t));
+  std::memcpy(bytes.data(), &ownId, kIdBytes);
+  std::memcpy(bytes.data() + kIdBytes, text.data(), text.size() * sizeof(wchar_t));
+  COPYDATASTRUCT data{kHandOverTag, static_cast<DWORD>(bytes.size()), bytes.data()};
   DWORD_PTR taken = FALSE;
   SetLastError(ERROR_SUCCESS);
   const auto timeout = static_cast<UINT>(std::max<std::chrono::milliseconds::rep>(timeLeft.count(), 1));
@@ -101,13 +111,18 @@ HandOverResult HandOver(HWND window, const std::wstring& text, std::chrono::mill
 
 }  // namespace
 
-std::optional<std::wstring> HandedOverText(const COPYDATASTRUCT& data) {
-  if (data.dwData != kHandOverTag || data.cbData % sizeof(wchar_t) != 0 || data.cbData > kMaxTextBytes) {
-    return std::nullopt;
-  }
-  if (data.cbData == 0) return std::wstring();
-  if (data.lpData == nullptr) return std::nullopt;
-  return CutAtNull(std::wstring_view(static_cast<const wchar_t*>(data.lpData), data.cbData / sizeof(wchar_t)));
+std::optional<HandedOverStart> HandedOverStartOf(const COPYDATASTRUCT& data) {
+  if (data.dwData != kHandOverTag || data.cbData < kIdBytes || data.lpData == nullptr) return std::nullopt;
+  const DWORD textBytes = data.cbData - kIdBytes;
+  if (textBytes % sizeof(wchar_t) != 0 || textBytes > kMaxTextBytes) return std::nullopt;
+  HandedOverStart start;
+  const auto* bytes = static_cast<const BYTE*>(data.lpData);
+  std::memcpy(&start.laterCopyId, bytes, kIdBytes);
+  // Copied out, since the system need not align the text for wchar_t after the id.
+  std::wstring text(textBytes / sizeof(wchar_t), L'\0');
+  std::memcpy(text.data(), bytes + kIdBytes, textBytes);
+  start.argumentText = CutAtNull(text);
+  return start;
 }
 
 SingleInstance::SingleInstance(const std::wstring& argumentText, std::chrono::milliseconds wait) {
@@ -118,16 +133,30 @@ SingleInstance::SingleInstance(const std::wstring& argumentText, std::chrono::mi
   if (!mutex_ || GetLastError() != ERROR_ALREADY_EXISTS) return;
 
   otherCopyRuns_ = true;
+  turn_.reset(CreateEventW(nullptr, TRUE, FALSE, TurnEventName(name, GetCurrentProcessId()).c_str()));
   const std::wstring text = TextToHandOver(argumentText);
-  const auto deadline = std::chrono::steady_clock::now() + wait;
+  auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     const auto timeLeft =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (timeLeft.count() <= 0) break;
     if (HWND running = RunningMainWindow()) {
-      const HandOverResult result = HandOver(running, text, timeLeft);
-      if (result == HandOverResult::Taken) handedOver_ = true;
-      if (result != HandOverResult::NotTaken) break;
+      DWORD processId = 0;
+      GetWindowThreadProcessId(running, &processId);
+      // Opened before the hand-over, so that its end is seen even when it comes at once.
+      const UniqueKernelHandle runningCopy(OpenProcess(SYNCHRONIZE, FALSE, processId));
+      const HandOverResult result = HandOver(running, processId, text, timeLeft);
+      if (result == HandOverResult::NoAnswer) break;
+      if (result == HandOverResult::Taken) {
+        if (WaitForTurn(runningCopy.get())) {
+          handedOver_ = true;
+          break;
+        }
+        // That copy ended before it acted on the text (an error report's Exit, say): the copy that
+        // runs now gets it, or none runs and this start is the one.
+        deadline = std::chrono::steady_clock::now() + wait;
+        continue;
+      }
     }
     // No window ready yet: the running copy is starting, or it is ending, and then this start is the one.
     const DWORD waited = WaitForSingleObject(mutex_.get(), kRetryPause);
@@ -137,6 +166,27 @@ SingleInstance::SingleInstance(const std::wstring& argumentText, std::chrono::mi
     }
   }
   mutex_.reset();
+}
+
+bool SingleInstance::WaitForTurn(HANDLE runningCopy) const {
+  // Without the event nothing tells the turn: taken is then as good as it gets.
+  if (!turn_) return true;
+  // Without the copy's process, the single-instance claim tells its end: once this start holds
+  // it, no copy runs.
+  const HANDLE handles[] = {turn_.get(), runningCopy ? runningCopy : mutex_.get()};
+  const DWORD waited = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+  // A wait that fails tells nothing: the text is taken, and must never be handed over twice.
+  if (waited == WAIT_OBJECT_0 || waited == WAIT_FAILED) return true;
+  // The copy ended: its last act may have been to tell the turn.
+  return WaitForSingleObject(turn_.get(), 0) == WAIT_OBJECT_0;
+}
+
+void SingleInstance::TellTurnCame(std::uint32_t laterCopyId) {
+  const std::wstring name = MutexName();
+  if (name.empty()) return;
+  // A later start that ended meanwhile has no event left: nothing waits.
+  const UniqueKernelHandle turn(OpenEventW(EVENT_MODIFY_STATE, FALSE, TurnEventName(name, laterCopyId).c_str()));
+  if (turn) SetEvent(turn.get());
 }
 
 void SingleInstance::SayNotHandedOver(const std::wstring& argumentText) {

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace worldial {
@@ -18,13 +19,15 @@ bool MayBeHeader(std::string_view line) {
 
 }  // namespace
 
-void SettingsFile::Load() {
+FileBytes::Status SettingsFile::Load() {
   section_ = WdsDocument();
-  const auto bytes = files_.ReadAll(path_);
-  if (!bytes) return;
-  std::string_view rest(*bytes);
-  const bool utf8 = HasUtf8ByteOrderMark(rest);
-  if (utf8) rest.remove_prefix(kUtf8ByteOrderMarkLength);
+  const FileBytes file = files_.ReadAll(path_, kSizeLimit);
+  if (file.status != FileBytes::Status::Read) return file.status;
+  // UTF-16 is read as the same text in UTF-8, whose line ends and blanks are single bytes.
+  const std::optional<std::string> recoded = Utf16AsUtf8(file.bytes);
+  std::string_view rest(recoded ? *recoded : file.bytes);
+  const bool utf8 = recoded || HasUtf8ByteOrderMark(rest);
+  if (!recoded && utf8) rest.remove_prefix(kUtf8ByteOrderMarkLength);
   const auto decode = [&](std::string_view line) {
     const std::string part(line.substr(0, kLineLimit));
     return utf8 ? utf8::Decode(part) : codec_.DecodeSystem(part);
@@ -50,6 +53,7 @@ void SettingsFile::Load() {
     if (inSection) sectionText.append(decode(line)).append(L"\n");
   }
   section_ = WdsDocument(sectionText);
+  return FileBytes::Status::Read;
 }
 
 std::optional<std::wstring> SettingsFile::ReadKey(const std::wstring& key, WdsValueBound bound) const {
@@ -57,9 +61,11 @@ std::optional<std::wstring> SettingsFile::ReadKey(const std::wstring& key, WdsVa
 }
 
 bool SettingsFile::WriteKeys(const SettingsKeyValues& keys, const std::vector<std::wstring>& removed) {
-  // A file that does not exist yet starts empty.
-  const auto bytes = files_.ReadAll(path_);
-  WdsDocument document(bytes ? DecodeSettingsFileText(*bytes, codec_) : std::wstring());
+  // A file that does not exist yet starts empty; the file written over keeps its other lines,
+  // whatever its size.
+  const FileBytes file = files_.ReadAll(path_, std::numeric_limits<std::size_t>::max());
+  WdsDocument document(file.status == FileBytes::Status::Read ? DecodeSettingsFileText(file.bytes, codec_)
+                                                              : std::wstring());
   for (const auto& [key, value] : keys) document.WriteKey(kSection, key, value);
   for (const std::wstring& key : removed) document.DeleteKey(kSection, key);
   return files_.ReplaceAll(path_, EncodeSettingsFileText(document.Text(), codec_));

@@ -21,13 +21,16 @@ class SettingsFile {
   // Longest part of a line (in bytes) that reading looks at: far more than a key name and the
   // 49 characters of a value, and it keeps a line of any length cheap.
   static constexpr std::size_t kLineLimit = 4096;
+  // A settings file holds a few dozen short lines: a file larger than this is none, and reading it
+  // would hold the window up for as long as it takes.
+  static constexpr std::size_t kSizeLimit = std::size_t{1} << 20;
 
   SettingsFile(std::wstring path, const TextCodec& codec, SettingsFileSystem& files)
       : path_(std::move(path)), codec_(codec), files_(files) {}
 
   // Reads the file once and keeps only the lines of its section "Worldial"; a file that cannot
-  // be read keeps nothing, so every key is then a read error.
-  void Load();
+  // be read, or is larger than kSizeLimit, keeps nothing, so every key is then a read error.
+  FileBytes::Status Load();
   // nullopt (a read error) when the key is missing or empty, or the file could not be read.
   std::optional<std::wstring> ReadKey(const std::wstring& key, WdsValueBound bound = WdsValueBound::Cut) const;
 

@@ -106,24 +106,27 @@ class TemporaryFile {
 
 }  // namespace
 
-std::optional<std::string> Win32SettingsFileSystem::ReadAll(const std::wstring& path) {
+FileBytes Win32SettingsFileSystem::ReadAll(const std::wstring& path, std::size_t limit) {
   const auto file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
-  if (!file) return std::nullopt;
+  if (!file) return {};
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || static_cast<unsigned long long>(size.QuadPart) > SIZE_MAX / 2) {
-    return std::nullopt;
+  if (!GetFileSizeEx(file.get(), &size)) return {};
+  if (static_cast<unsigned long long>(size.QuadPart) > std::min<unsigned long long>(limit, SIZE_MAX / 2)) {
+    return {FileBytes::Status::TooLarge, {}};
   }
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  // No more than the size it had: a file that grows meanwhile is read as it was.
+  FileBytes read{FileBytes::Status::Read, std::string(static_cast<std::size_t>(size.QuadPart), '\0')};
+  std::string& bytes = read.bytes;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, kChunk));
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data() + done, part, &read, nullptr)) return std::nullopt;
-    if (read == 0) break;  // shorter than it was a moment ago
-    done += read;
+    DWORD count = 0;
+    if (!ReadFile(file.get(), bytes.data() + done, part, &count, nullptr)) return {};
+    if (count == 0) break;  // shorter than it was a moment ago
+    done += count;
   }
   bytes.resize(done);
-  return bytes;
+  return read;
 }
 
 bool Win32SettingsFileSystem::ReplaceAll(const std::wstring& path, const std::string& bytes) {

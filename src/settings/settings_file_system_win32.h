@@ -9,7 +9,7 @@ namespace worldial {
 // Paths are used as given: a relative one means the current folder.
 class Win32SettingsFileSystem : public SettingsFileSystem {
  public:
-  std::optional<std::string> ReadAll(const std::wstring& path) override;
+  FileBytes ReadAll(const std::wstring& path, std::size_t limit) override;
   bool ReplaceAll(const std::wstring& path, const std::string& bytes) override;
 };
 

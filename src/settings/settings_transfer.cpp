@@ -57,12 +57,17 @@ void SettingsTransfer::ExportSettings(PaneSettingsOwner& owner) {
 
 bool SettingsTransfer::ConfirmImport() {
   return prompts_.AskYesNo(L"Importing settings will overwrite any current settings!  Proceed?", L"Worldial Settings",
-                           PromptIcon::Question);
+                           PromptIcon::Question, DefaultAnswer::Yes);
 }
 
 void SettingsTransfer::Import(PaneSettingsOwner& owner, const std::wstring& path) {
   SettingsFile file(path, codec_, files_);
-  file.Load();
+  if (file.Load() == FileBytes::Status::TooLarge) {
+    prompts_.ShowMessage(
+        L"\"" + path + L"\" is too large to be a Worldial settings file (more than 1 MB). " + L"Nothing was imported.",
+        kAppTitle, PromptIcon::Warning);
+    return;
+  }
   const auto readError = [&] { prompts_.ShowMessage(L"Error reading from file.", kAppTitle, PromptIcon::Warning); };
 
   // A count that is no number, too large, or one the window cannot show is as unusable as a

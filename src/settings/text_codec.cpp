@@ -8,6 +8,8 @@ namespace worldial {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 static_assert(kByteOrderMark.size() == kUtf8ByteOrderMarkLength);
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr bool kWideIsUtf16 = sizeof(wchar_t) == 2;
@@ -116,6 +118,32 @@ std::wstring utf8::Decode(const std::string& bytes) {
   return out;
 }
 
+std::optional<std::string> Utf16AsUtf8(std::string_view bytes) {
+  const bool little = bytes.starts_with(kUtf16LittleEndianMark);
+  if (!little && !bytes.starts_with(kUtf16BigEndianMark)) return std::nullopt;
+  bytes.remove_prefix(kUtf16LittleEndianMark.size());
+  const auto unitAt = [&](std::size_t at) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<char32_t>(little ? first | (second << 8) : (first << 8) | second);
+  };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  const std::size_t units = bytes.size() / 2;
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t c = unitAt(2 * i);
+    if (IsHighSurrogate(c) && i + 1 < units && IsLowSurrogate(unitAt(2 * i + 2))) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unitAt(2 * i + 2) - 0xDC00);
+      ++i;
+    } else if (IsSurrogate(c)) {
+      c = kReplacement;
+    }
+    AppendUtf8(out, c);
+  }
+  if (bytes.size() % 2 != 0) AppendUtf8(out, kReplacement);
+  return out;
+}
+
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec) {
   // Code-page bytes that happen to begin like the mark would be read back as UTF-8.
   if (auto system = codec.EncodeSystem(text); system && !HasUtf8ByteOrderMark(*system)) return std::move(*system);
@@ -125,6 +153,7 @@ std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& co
 bool HasUtf8ByteOrderMark(std::string_view bytes) { return bytes.starts_with(kByteOrderMark); }
 
 std::wstring DecodeSettingsFileText(const std::string& bytes, const TextCodec& codec) {
+  if (const auto utf16 = Utf16AsUtf8(bytes)) return utf8::Decode(*utf16);
   if (HasUtf8ByteOrderMark(bytes)) return utf8::Decode(bytes.substr(kByteOrderMark.size()));
   return codec.DecodeSystem(bytes);
 }

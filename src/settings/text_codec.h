@@ -19,8 +19,13 @@ class TextCodec {
 
 // The code page when the whole text fits it, else UTF-8 behind a byte-order mark.
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec);
-// UTF-8 when the bytes start with a byte-order mark, else the code page (files of every version).
+// UTF-8 or UTF-16 when the bytes start with its byte-order mark, else the code page (files of
+// every version, and files saved as "Unicode" by an editor).
 std::wstring DecodeSettingsFileText(const std::string& bytes, const TextCodec& codec);
+// The text of UTF-16 bytes behind their byte-order mark, little- or big-endian, as UTF-8 without a
+// mark; nullopt when the bytes do not start with that mark. What is no character (a lone surrogate,
+// an odd last byte) becomes U+FFFD.
+std::optional<std::string> Utf16AsUtf8(std::string_view bytes);
 // Whether the bytes start with UTF-8's byte-order mark, and its length.
 bool HasUtf8ByteOrderMark(std::string_view bytes);
 inline constexpr std::size_t kUtf8ByteOrderMarkLength = 3;

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+
+#include "wingui/window_boundary_win32.h"
 
 namespace worldial {
 namespace {
@@ -13,14 +16,7 @@ struct GlobalMemoryDeleter {
 // Holds the clipboard open for its life.
 class OpenClipboardScope {
  public:
-  explicit OpenClipboardScope(HWND owner) {
-    // Another program (a clipboard viewer, the system's own clipboard sync) may hold the clipboard
-    // for a moment: try again briefly rather than lose the user's copy.
-    for (int attempt = 0; attempt < 50 && !open_; ++attempt) {
-      open_ = OpenClipboard(owner) != FALSE;
-      if (!open_) Sleep(10);
-    }
-  }
+  explicit OpenClipboardScope(HWND owner) { open_ = OpenClipboard(owner) != FALSE; }
   ~OpenClipboardScope() {
     if (open_) CloseClipboard();
   }
@@ -47,6 +43,37 @@ bool PutTextOnClipboard(HWND owner, const std::wstring& text) {
   if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
   memory.release();  // the clipboard's now
   return true;
+}
+
+void ClipboardWriter::Put(HWND owner, std::wstring text) {
+  StopRetrying();
+  if (PutTextOnClipboard(owner, text)) return;
+  // The timer's identifier is this writer, so that its procedure finds it without a table.
+  if (!SetTimer(owner, reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(kRetryPeriod.count()), OnRetryTimer)) {
+    failed_();
+    return;
+  }
+  owner_ = owner;
+  waiting_ = std::move(text);
+  deadline_ = std::chrono::steady_clock::now() + kRetryTime;
+}
+
+void CALLBACK ClipboardWriter::OnRetryTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  AtBoundary(
+      L"ClipboardWriter", L"OnRetryTimer", [id] { reinterpret_cast<ClipboardWriter*>(id)->Retry(); }, [] {});
+}
+
+void ClipboardWriter::Retry() {
+  if (PutTextOnClipboard(owner_, waiting_)) return StopRetrying();
+  if (std::chrono::steady_clock::now() < deadline_) return;
+  StopRetrying();
+  failed_();
+}
+
+void ClipboardWriter::StopRetrying() {
+  if (owner_) KillTimer(owner_, reinterpret_cast<UINT_PTR>(this));
+  owner_ = nullptr;
+  waiting_.clear();
 }
 
 }  // namespace worldial

@@ -25,8 +25,10 @@ UINT IconFlag(PromptIcon icon) {
 
 }  // namespace
 
-bool WindowPrompts::AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon) {
-  return MessageBoxW(owner_, text.c_str(), caption.c_str(), MB_YESNO | IconFlag(icon)) == IDYES;
+bool WindowPrompts::AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon,
+                             DefaultAnswer defaultAnswer) {
+  const UINT defaultButton = defaultAnswer == DefaultAnswer::No ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+  return MessageBoxW(owner_, text.c_str(), caption.c_str(), MB_YESNO | IconFlag(icon) | defaultButton) == IDYES;
 }
 
 void WindowPrompts::ShowMessage(const std::wstring& text, const std::wstring& caption, PromptIcon icon) {

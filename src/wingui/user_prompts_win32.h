@@ -10,7 +10,8 @@ namespace worldial {
 class WindowPrompts : public UserPrompts {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }
-  bool AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon) override;
+  bool AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon,
+                DefaultAnswer defaultAnswer) override;
   void ShowMessage(const std::wstring& text, const std::wstring& caption, PromptIcon icon) override;
   std::optional<std::wstring> AskOpenFile(const std::wstring& filterDescription, const std::wstring& pattern) override;
   std::optional<std::wstring> AskSaveFile(const std::wstring& filterDescription, const std::wstring& pattern) override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/exit_codes.h"
 #include "file_dialog_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "settings_fixture.h"
@@ -121,6 +122,8 @@ TEST_F(ErrorDialog, OverflowAtStartUpOffersOnlyExitWhichEndsTheProgramAtOnce) {
 
     ASSERT_TRUE(PressButtonByText(dialog, L"Exit"));
     ASSERT_TRUE(worldial_->WaitForExit());
+    // A failure's end is no success for whoever started the program.
+    EXPECT_EQ(worldial_->ExitCode(), static_cast<DWORD>(exit_codes::kFailed));
     // No shutdown work ran: the panes were never saved.
     EXPECT_FALSE(ReadSetting(L"ZoneTitle0").has_value());
     EXPECT_FALSE(ReadSetting(L"HourStore0").has_value());

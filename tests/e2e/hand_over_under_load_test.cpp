@@ -1,6 +1,6 @@
 // Ten copies started at once, each with a settings file of its own, on a core that a busy loop
 // keeps occupied: one of them runs the clock and asks about every file once, its own first; each
-// other copy ends once its file has been taken.
+// other copy ends once its file is asked about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +103,7 @@ TEST(HandOverUnderLoad, TenCopiesStartedAtOnceOnABusyCoreAskAboutEveryFileOnceTh
     EXPECT_EQ(asked.front(), TitleOf(own));
     EXPECT_EQ(std::set<std::wstring>(asked.begin(), asked.end()).size(), static_cast<std::size_t>(kCopies));
 
-    // Every other copy ended by itself, and well: its file was taken.
+    // Every other copy ended by itself, and well: its file was asked about.
     for (auto& copy : copies) {
       if (copy.get() == running) continue;
       ASSERT_TRUE(copy->WaitForExit(60s));

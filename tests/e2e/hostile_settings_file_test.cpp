@@ -1,5 +1,6 @@
 // Imports of settings files that are broken, huge, oddly encoded, locked or not files at all: each
-// ends with "Error reading from file." and nothing changed, or with a clean import.
+// ends with "Error reading from file." (or, for a file too large, a message naming it) and nothing
+// changed, or with a clean import.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,8 +50,10 @@ struct Prepared {
 struct HostileCase {
   const char* name;
   std::function<Prepared(const TempFolder&)> prepare;
-  // The title the one imported pane gets; nullopt: the read error, and nothing changes.
+  // The title the one imported pane gets; nullopt: an error message, and nothing changes.
   std::function<std::optional<std::wstring>()> importedTitle;
+  // That message: the read error unless told.
+  std::function<std::wstring(const TempFolder&)> errorMessage = [](const TempFolder&) { return kReadError; };
 };
 
 Prepared FileWith(const TempFolder& folder, const std::wstring& name, const std::string& bytes) {
@@ -59,21 +62,37 @@ Prepared FileWith(const TempFolder& folder, const std::wstring& name, const std:
   return {L"\"" + path + L"\"", nullptr};
 }
 
+// One pane behind comment lines, the whole file `size` bytes long.
+std::string OnePaneFileOfSize(std::size_t size) {
+  const std::string pane = OnePane("Big");
+  std::string filler;
+  filler.reserve(size);
+  const std::string line = "; " + std::string(98, 'x') + "\r\n";
+  while (filler.size() + line.size() + pane.size() <= size) filler += line;
+  filler += "; " + std::string(size - filler.size() - pane.size() - 4, 'x') + "\r\n";
+  return filler + pane;
+}
+
 const auto kReadErrorOnly = [] { return std::optional<std::wstring>(); };
+const auto kTooLarge = [](const std::wstring& name) {
+  return [name](const TempFolder& f) {
+    return L"\"" + f.File(name) +
+           L"\" is too large to be a Worldial settings file (more than 1 MB). Nothing was imported.";
+  };
+};
 const auto kTitle = [](std::wstring title) { return [title] { return std::optional<std::wstring>(title); }; };
 
 const HostileCase kCases[] = {
     {"BinaryGarbage", [](const TempFolder& f) { return FileWith(f, L"garbage.wds", RandomBytes(64 * 1024)); },
      kReadErrorOnly},
-    {"FiftyMegabytesOfCommentsBeforeTheSection",
-     [](const TempFolder& f) {
-       std::string filler;
-       const std::string line = "; " + std::string(98, 'x') + "\r\n";
-       filler.reserve(50'000'000 + 200);
-       while (filler.size() < 50'000'000) filler += line;
-       return FileWith(f, L"big.wds", filler + OnePane("Big"));
-     },
+    // A settings file is a few dozen lines: one of 1 MB is still read, anything larger refused unread.
+    {"OneMegabyte", [](const TempFolder& f) { return FileWith(f, L"big.wds", OnePaneFileOfSize(1 << 20)); },
      kTitle(L"Big")},
+    {"OneByteOverAMegabyte",
+     [](const TempFolder& f) { return FileWith(f, L"big.wds", OnePaneFileOfSize((1 << 20) + 1)); }, kReadErrorOnly,
+     kTooLarge(L"big.wds")},
+    {"FiftyMegabytes", [](const TempFolder& f) { return FileWith(f, L"huge.wds", OnePaneFileOfSize(50'000'000)); },
+     kReadErrorOnly, kTooLarge(L"huge.wds")},
     {"NulBytes",
      [](const TempFolder& f) {
        using namespace std::string_literals;
@@ -99,14 +118,17 @@ const HostileCase kCases[] = {
     {"Utf8WithoutMarkReadInTheCodePage",
      [](const TempFolder& f) { return FileWith(f, L"nobom.wds", OnePane("\xD0\x9C\xD0\xB8\xD1\x80")); },
      [] { return std::optional<std::wstring>(CodePageText("\xD0\x9C\xD0\xB8\xD1\x80")); }},
+    // As an editor saves "Unicode": UTF-16 behind its byte-order mark reads as the same text.
     {"Utf16WithMark",
      [](const TempFolder& f) {
-       const std::string narrow = OnePane("Oslo");
+       const std::u16string text =
+           u"[Worldial]\r\nHourStore0=5\r\nMinuteStore0=30\r\nZoneTitle0=Oslo \u0401\r\nTotalPanels=1\r\n";
        std::string bytes = "\xFF\xFE";
-       for (char c : narrow) bytes += std::string{c, '\0'};
+       for (const char16_t unit : text)
+         bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
        return FileWith(f, L"utf16.wds", bytes);
      },
-     kReadErrorOnly},
+     kTitle(L"Oslo \u0401")},
     {"LockedByAnotherProcess",
      [](const TempFolder& f) {
        Prepared prepared = FileWith(f, L"locked.wds", OnePane("Locked"));
@@ -170,7 +192,7 @@ TEST_P(HostileSettingsFile, EndsWithTheReadErrorOrACleanImport) {
   ASSERT_TRUE(Dismiss(question, IDYES));
 
   if (!title) {
-    HWND error = WaitForMessageBox(worldial, L"Worldial", kReadError);
+    HWND error = WaitForMessageBox(worldial, L"Worldial", hostile.errorMessage(folder_));
     ASSERT_TRUE(error);
     ASSERT_TRUE(Dismiss(error, IDOK));
     ASSERT_TRUE(RoundTrip(main));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard_helpers.h"
 #include "keyboard_helpers.h"
 #include "pane/pane_control_ids.h"
 #include "planner/frm_plan_a_time_win32.h"
@@ -37,25 +38,6 @@ std::map<std::wstring, std::wstring> StoredSettings() {
   }
   RegCloseKey(key);
   return values;
-}
-
-std::wstring ClipboardText() {
-  std::wstring text;
-  if (!OpenClipboard(nullptr)) return L"(clipboard busy)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
-void ClearClipboard() {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  CloseClipboard();
 }
 
 SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {

@@ -153,7 +153,7 @@ TEST_F(StartupAndPanes, EditMarksTheTitleAndClosingSavesEveryPane) {
   EXPECT_FALSE(ReadSetting(L"NumPanes").has_value());  // only a change of the count stores it
 }
 
-TEST_F(StartupAndPanes, ResetAnsweredNoChangesNothingYesResets) {
+TEST_F(StartupAndPanes, ResetAnsweredNoOrByEnterChangesNothingYesResets) {
   WriteSetting(L"ZoneTitle0", L"Cairo");
   WriteSetting(L"NumPanes", L"2");
   WorldialProcess worldial;
@@ -167,6 +167,17 @@ TEST_F(StartupAndPanes, ResetAnsweredNoChangesNothingYesResets) {
             L"Warning!  This will delete ALL Worldial settings.  Do you want to continue?");
   WorldialProcess::PressButton(question, IDNO);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+  EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), L"Cairo");
+  EXPECT_EQ(ReadSetting(L"ZoneTitle0"), L"Cairo");
+
+  // A stray Enter after Ctrl+R answers No: the question's Yes deletes everything.
+  ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, 'R'}));
+  question = worldial.WaitForDialog(L"Worldial");
+  ASSERT_TRUE(question);
+  ASSERT_TRUE(PressChord(question, {VK_RETURN}));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+  ASSERT_TRUE(RoundTrip(worldial.Main()));
+  EXPECT_FALSE(worldial.WaitForDialog(L"Worldial", 0ms));
   EXPECT_EQ(worldial.PaneText(0, pane_ids::kZoneTitle), L"Cairo");
   EXPECT_EQ(ReadSetting(L"ZoneTitle0"), L"Cairo");
 

@@ -275,6 +275,7 @@ TEST_F(TrayAndMenus, ExitSavesThePanesAndEnds) {
   worldial.Type(worldial.PaneControl(1, pane_ids::kZoneTitle), L"Lima");
   worldial.Command(IDM_EXIT);
   ASSERT_TRUE(worldial.WaitForExit());
+  EXPECT_EQ(worldial.ExitCode(), 0u);
   EXPECT_EQ(ReadSetting(L"HourStore0"), L"-3");
   EXPECT_EQ(ReadSetting(L"ZoneTitle1"), L"Lima");
   EXPECT_EQ(ReadSetting(L"MinuteStore5"), L"0");

@@ -124,7 +124,7 @@ class ScriptedPrompts : public UserPrompts {
  public:
   explicit ScriptedPrompts(CallLog* log = nullptr) : log_(log) {}
 
-  bool AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon) override {
+  bool AskYesNo(const std::wstring& text, const std::wstring& caption, PromptIcon icon, DefaultAnswer) override {
     asked.push_back(caption + L": " + text);
     Log(L"Ask " + text + L"|" + caption + L"|" + IconNumber(icon));
     return answerYes;

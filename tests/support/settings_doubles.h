@@ -49,11 +49,12 @@ class MemorySettingsStore : public SettingsStore {
 // Settings files kept in memory: files can be made read-only to refuse writes.
 class MemorySettingsFileSystem : public SettingsFileSystem {
  public:
-  std::optional<std::string> ReadAll(const std::wstring& path) override {
+  FileBytes ReadAll(const std::wstring& path, std::size_t limit) override {
     ++reads;
     const auto found = files_.find(path);
-    if (found == files_.end()) return std::nullopt;
-    return found->second;
+    if (found == files_.end()) return {};
+    if (found->second.size() > limit) return {FileBytes::Status::TooLarge, {}};
+    return {FileBytes::Status::Read, found->second};
   }
   bool ReplaceAll(const std::wstring& path, const std::string& bytes) override {
     ++replacements;

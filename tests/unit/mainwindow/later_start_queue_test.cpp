@@ -15,10 +15,11 @@ struct Queue : ::testing::Test {
   bool modalOpen = false;
 
   void RunWaiting() {
-    queue.RunWaiting([this] { return modalOpen; }, [this](const std::wstring& text) { ran.push_back(text); });
+    queue.RunWaiting([this] { return modalOpen; },
+                     [this](const HandedOverStart& start) { ran.push_back(start.argumentText); });
   }
   void Add(std::initializer_list<const wchar_t*> texts) {
-    for (const wchar_t* text : texts) EXPECT_TRUE(queue.Add(text));
+    for (const wchar_t* text : texts) EXPECT_TRUE(queue.Add({text}));
   }
 };
 
@@ -40,7 +41,8 @@ TEST_F(Queue, WhileAModalWindowIsOpenTheRestWaitsForItToClose) {
   Add({L"a.wds", L"b.wds", L"c.wds"});
   // The first run opens a question that stays open (Options, an error report...).
   queue.RunWaiting([this] { return modalOpen; },
-                   [this](const std::wstring& text) {
+                   [this](const HandedOverStart& start) {
+                     const std::wstring& text = start.argumentText;
                      ran.push_back(text);
                      modalOpen = true;
                    });
@@ -57,11 +59,12 @@ TEST_F(Queue, ATextThatArrivesDuringARunWaitsForItsTurnInsteadOfRunningInsideIt)
   queue.StartUpEnded();
   Add({L"a.wds", L"b.wds"});
   queue.RunWaiting([] { return false; },
-                   [this](const std::wstring& text) {
+                   [this](const HandedOverStart& start) {
+                     const std::wstring& text = start.argumentText;
                      ran.push_back(L"begin " + text);
                      // The question's message loop takes the next hand-over and calls back in.
                      if (text == L"a.wds") {
-                       EXPECT_TRUE(queue.Add(L"c.wds"));
+                       EXPECT_TRUE(queue.Add({L"c.wds"}));
                        RunWaiting();
                      }
                      ran.push_back(L"end " + text);
@@ -74,8 +77,8 @@ TEST_F(Queue, AFailedRunIsNotRepeatedAndDoesNotSilenceTheOthers) {
   queue.StartUpEnded();
   Add({L"bad.wds", L"b.wds"});
   EXPECT_THROW(queue.RunWaiting([] { return false; },
-                                [](const std::wstring& text) {
-                                  if (text == L"bad.wds") throw std::runtime_error("failed");
+                                [](const HandedOverStart& start) {
+                                  if (start.argumentText == L"bad.wds") throw std::runtime_error("failed");
                                 }),
                std::runtime_error);
   Add({L"c.wds"});
@@ -87,7 +90,7 @@ TEST_F(Queue, OnceTheWindowClosesNothingIsTakenAndNothingRuns) {
   queue.StartUpEnded();
   Add({L"a.wds"});
   queue.Close();
-  EXPECT_FALSE(queue.Add(L"b.wds"));
+  EXPECT_FALSE(queue.Add({L"b.wds"}));
   RunWaiting();
   EXPECT_TRUE(ran.empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "settings/settings_file.h"
 #include "settings/text_codec.h"
@@ -15,6 +16,18 @@ using test_doubles::MemorySettingsFileSystem;
 const std::string kBom = "\xEF\xBB\xBF";
 const std::wstring kTokyo = L"\u6771\u4EAC";  // not in Latin-1
 const std::wstring kEarth = L"\U0001F30D";    // beyond the 16-bit range: a surrogate pair on Windows
+
+// UTF-16 bytes behind their byte-order mark, as an editor saves "Unicode" (little-endian) or
+// "Unicode big endian".
+std::string Utf16Bytes(std::u16string_view text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
 
 TEST(SettingsFileText, CodePageWhenEverythingFitsUtf8WithBomOtherwise) {
   const Latin1TextCodec codec;
@@ -48,6 +61,23 @@ TEST(SettingsFileText, BrokenUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(utf8::Decode("\xFF"
                          "a"),
             r + L"a");
+}
+
+TEST(SettingsFileText, Utf16BehindItsMarkIsReadEitherWayRound) {
+  const Latin1TextCodec codec;
+  for (const bool little : {true, false}) {
+    EXPECT_EQ(DecodeSettingsFileText(Utf16Bytes(u"Z\u00FCrich \u6771\u4EAC \U0001F30D", little), codec),
+              L"Z\u00FCrich " + kTokyo + L" " + kEarth);
+    // A lone surrogate is no character; nor is an odd last byte.
+    EXPECT_EQ(Utf16AsUtf8(Utf16Bytes(u"a\xD800"
+                                     u"b",
+                                     little) +
+                          "c"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+  }
+  EXPECT_EQ(Utf16AsUtf8("[Worldial]"), std::nullopt);
+  EXPECT_EQ(Utf16AsUtf8(kBom + "a"), std::nullopt);
 }
 
 class SettingsFileEncoding : public testing::Test {
@@ -97,6 +127,22 @@ TEST_F(SettingsFileEncoding, ReadingOnceTakesTheFirstSectionOfAnyFile) {
   EXPECT_EQ(Read(L"ZoneTitle0"), L"To");
   EXPECT_EQ(Read(L"HourStore0"), std::wstring(49, L'7'));
   EXPECT_EQ(Read(L"TotalPanels"), std::nullopt);
+}
+
+// A file saved as "Unicode" reads as the same text; an export over it keeps its other lines and
+// writes the file as every export does.
+TEST_F(SettingsFileEncoding, Utf16FilesReadAsTheSameTextAndAreWrittenAsAnyOther) {
+  for (const bool little : {true, false}) {
+    files_.Put(path_, Utf16Bytes(u"; note\r\n[Other]\r\nZoneTitle0=No\r\n[Worldial]\r\n"
+                                 u"ZoneTitle0=M\u00FCnchen \u6771\u4EAC\U0001F30D\r\nTotalPanels=2\r\n",
+                                 little));
+    EXPECT_EQ(Read(L"ZoneTitle0"), L"M\u00FCnchen " + kTokyo + kEarth);
+    EXPECT_EQ(Read(L"TotalPanels"), L"2");
+
+    files_.Put(path_, Utf16Bytes(u"; M\u00FCnchen\r\n[Worldial]\r\nTotalPanels=1\r\n", little));
+    ASSERT_TRUE(Write(L"TotalPanels", L"3"));
+    EXPECT_EQ(files_.Files().at(path_), "; M\xFCnchen\r\n[Worldial]\r\nTotalPanels=3\r\n");
+  }
 }
 
 TEST_F(SettingsFileEncoding, MissingOrReadOnlyFiles) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_file.h"
 #include "settings/wds_file.h"
 #include "support/form1_doubles.h"
 
@@ -294,6 +295,29 @@ TEST_F(SettingsTransferTest, ImportThroughTheDialogReadsTheChosenFile) {
 
 TEST_F(SettingsTransferTest, MissingFileOrPaneCountIsAReadErrorThatChangesNothing) {
   ExpectReadErrorsThatChangeNothing({"", "[Worldial]\r\nHourStore0=1\r\n", "[Worldial]\r\nTotalPanels=  \r\n"});
+}
+
+// A settings file is a few dozen lines: one above 1 MB is refused by name before anything changes,
+// and one of exactly 1 MB is read.
+TEST_F(SettingsTransferTest, AFileAboveOneMegabyteIsRefusedByNameAndOneOfThatSizeIsImported) {
+  const std::string section = "[Worldial]\r\nHourStore0=1\r\nMinuteStore0=10\r\nZoneTitle0=A\r\nTotalPanels=1\r\n";
+  const std::string atLimit = section + "; " + std::string(SettingsFile::kSizeLimit - section.size() - 4, 'x') + "\r\n";
+  ASSERT_EQ(atLimit.size(), std::size_t{1} << 20);
+  const auto before = window_->Texts();
+  PutFile(atLimit + ";");
+  Import();
+  EXPECT_EQ(window_->Calls(),
+            (Journal{kQuestion,
+                     L"Message \"C:\\zones.wds\" is too large to be a Worldial settings file (more than 1 "
+                     L"MB). Nothing was imported.|Worldial|" +
+                         std::to_wstring(static_cast<int>(PromptIcon::Warning))}));
+  EXPECT_EQ(window_->Texts(), before);
+  EXPECT_TRUE(Stored().empty());
+
+  PutFile(atLimit);
+  Import();
+  EXPECT_EQ(window_->Texts(), (std::vector<std::wstring>{L"1|10|A"}));
+  EXPECT_EQ(window_->f.store.Read(keys::kNumPanes), L"1");
 }
 
 // A count the window cannot show must never reach it.

@@ -20,6 +20,7 @@
 #include "wingui/system_error_text_win32.h"
 #include "dialog_driver.h"
 #include "errors/error_log.h"
+#include "errors/exit_codes.h"
 #include "errors/log_file_win32.h"
 #include "support/long_path_win32.h"
 #include "wingui/window_boundary_win32.h"
@@ -433,7 +434,7 @@ TEST(DialogErrorDeathTest, EndProgramNowEndsTheProcessAtOnce) {
         std::fputs("still running\n", stderr);
         std::exit(7);
       },
-      ::testing::ExitedWithCode(0), "^$");
+      ::testing::ExitedWithCode(exit_codes::kFailed), "^$");
 }
 
 // The whole way of a failure whose report fails: the boundary hands it to the error dialog, the
@@ -459,7 +460,7 @@ TEST(DialogErrorDeathTest, AFailureWhoseReportFailsEndsTheProgramAfterThePlainBo
         std::fputs("still running\n", stderr);
         std::exit(7);
       },
-      ::testing::ExitedWithCode(0), "Error Number: 6\r?\nError Description: Overflow");
+      ::testing::ExitedWithCode(exit_codes::kFailed), "Error Number: 6\r?\nError Description: Overflow");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,6 +38,13 @@ class SettingsFileSystemWin32 : public testing::Test {
 
   std::wstring In(const std::wstring& name) const { return folder_ + L"\\" + name; }
 
+  // The whole file's bytes, of any size; nullopt when it cannot be read.
+  std::optional<std::string> Read(const std::wstring& path) {
+    FileBytes file = files_.ReadAll(path, std::numeric_limits<std::size_t>::max());
+    if (file.status != FileBytes::Status::Read) return std::nullopt;
+    return std::move(file.bytes);
+  }
+
   // The names in the folder: a replacement must leave no temporary file behind.
   std::set<std::wstring> Names() const {
     std::set<std::wstring> names;
@@ -56,16 +65,29 @@ class SettingsFileSystemWin32 : public testing::Test {
 
 TEST_F(SettingsFileSystemWin32, ReplacesTheWholeFileAndLeavesNothingElse) {
   const std::wstring path = In(L"zones.wds");
-  EXPECT_EQ(files_.ReadAll(path), std::nullopt);
+  EXPECT_EQ(Read(path), std::nullopt);
 
   const std::string longer("[Worldial]\r\nTotalPanels=12\r\n\0\xFF", 30);
   ASSERT_TRUE(files_.ReplaceAll(path, longer));
-  EXPECT_EQ(files_.ReadAll(path), longer);
+  EXPECT_EQ(Read(path), longer);
   ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\n"));
-  EXPECT_EQ(files_.ReadAll(path), "[Worldial]\r\n");
+  EXPECT_EQ(Read(path), "[Worldial]\r\n");
   ASSERT_TRUE(files_.ReplaceAll(path, ""));
-  EXPECT_EQ(files_.ReadAll(path), "");
+  EXPECT_EQ(Read(path), "");
   EXPECT_EQ(Names(), (std::set<std::wstring>{L"zones.wds"}));
+}
+
+// A file up to the limit is read whole; one byte more is not read at all.
+TEST_F(SettingsFileSystemWin32, AFileAboveTheLimitIsRefusedUnread) {
+  const std::wstring path = In(L"big.wds");
+  ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\n1234"));
+  const FileBytes atLimit = files_.ReadAll(path, 16);
+  EXPECT_EQ(atLimit.status, FileBytes::Status::Read);
+  EXPECT_EQ(atLimit.bytes, "[Worldial]\r\n1234");
+  const FileBytes above = files_.ReadAll(path, 15);
+  EXPECT_EQ(above.status, FileBytes::Status::TooLarge);
+  EXPECT_EQ(above.bytes, "");
+  EXPECT_EQ(files_.ReadAll(In(L"missing.wds"), 16).status, FileBytes::Status::Unreadable);
 }
 
 // Export replaces the file through a temporary one beside it, and removes stale ones there.
@@ -81,7 +103,7 @@ TEST_F(SettingsFileSystemWin32, ReplacesAndReadsAFileWhosePathIsLongerThan260Cha
   }
   ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=1\r\n"));
   ASSERT_TRUE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=2\r\n"));
-  EXPECT_EQ(files_.ReadAll(path), "[Worldial]\r\nTotalPanels=2\r\n");
+  EXPECT_EQ(Read(path), "[Worldial]\r\nTotalPanels=2\r\n");
   EXPECT_EQ(GetFileAttributesW(stale.c_str()), INVALID_FILE_ATTRIBUTES);
 
   EXPECT_TRUE(test_support::RemoveDeepFolder(deep, L"settings.wds", folder_));
@@ -92,7 +114,7 @@ TEST_F(SettingsFileSystemWin32, ReadOnlyFileOrAFolderIsNotReplaced) {
   ASSERT_TRUE(files_.ReplaceAll(path, "old"));
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_FALSE(files_.ReplaceAll(path, "new"));
-  EXPECT_EQ(files_.ReadAll(path), "old");
+  EXPECT_EQ(Read(path), "old");
 
   const std::wstring folder = In(L"folder.wds");
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
@@ -111,7 +133,7 @@ TEST_F(SettingsFileSystemWin32, FailedReplacementKeepsTheOldFile) {
     ASSERT_TRUE(holder);
     EXPECT_FALSE(files_.ReplaceAll(path, "[Worldial]\r\nTotalPanels=4\r\n"));
   }
-  EXPECT_EQ(files_.ReadAll(path), "[Worldial]\r\nTotalPanels=3\r\n");
+  EXPECT_EQ(Read(path), "[Worldial]\r\nTotalPanels=3\r\n");
   EXPECT_EQ(Names(), (std::set<std::wstring>{L"busy.wds"}));
 }
 
@@ -137,12 +159,12 @@ TEST_F(SettingsFileSystemWin32, RelativePathsResolveAgainstTheCurrentFolder) {
   ASSERT_GT(GetCurrentDirectoryW(MAX_PATH + 1, previous), 0u);
   ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
   const bool written = files_.ReplaceAll(L"relative-wds-test.wds", "[Worldial]\r\n");
-  const auto read = files_.ReadAll(L"relative-wds-test.wds");
+  const auto read = Read(L"relative-wds-test.wds");
   SetCurrentDirectoryW(previous);
 
   EXPECT_TRUE(written);
   EXPECT_EQ(read, "[Worldial]\r\n");
-  EXPECT_EQ(files_.ReadAll(In(L"relative-wds-test.wds")), "[Worldial]\r\n");
+  EXPECT_EQ(Read(In(L"relative-wds-test.wds")), "[Worldial]\r\n");
   wchar_t windows[MAX_PATH + 1] = {};
   ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH + 1), 0u);
   EXPECT_EQ(GetFileAttributesW((std::wstring(windows) + L"\\relative-wds-test.wds").c_str()), INVALID_FILE_ATTRIBUTES);
