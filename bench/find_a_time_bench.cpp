@@ -1,13 +1,15 @@
 // How long finding a time takes: Find Next and Previous over twelve places (zones with daylight
 // saving in both hemispheres, half- and quarter-hour offsets, fixed offsets, each place's own hours)
 // and two weeks, where no time suits everyone so that the best compromise is searched for too, and
-// where every start leaves someone at night, which asks about the night at every start. Prints
+// where every start leaves someone at night, which asks about the night at every start; with night
+// by the clock and by the sun. Prints
 // the median, the 99th percentile, the slowest and the first of many runs; the budget is 1 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "places/sun.h"
 #include "planner/time_finder.h"
 
 namespace worldial {
@@ -70,10 +72,30 @@ int Run() {
           [&](int i) { outside += FindTime(places, from(i), 60, SearchDirection::kNext).outside.size(); });
   Measure("Find Previous, 12 places, 14 days, with the compromise:",
           [&](int i) { outside += FindTime(places, from(i), 120, SearchDirection::kPrevious).outside.size(); });
+  // The same places with coordinates: their night is when their sun is down.
+  std::vector<PlanPlace> sunny = places;
+  const double coordinates[][2] = {{48.86, 2.35},    {51.51, -0.13},   {40.71, -74.01},   {34.05, -118.24},
+                                   {-33.87, 151.21}, {-31.55, 159.08}, {22.57, 88.36},    {27.72, 85.32},
+                                   {35.69, 139.75},  {-33.45, -70.67}, {-43.95, -176.56}, {21.31, -157.86}};
+  for (std::size_t i = 0; i < sunny.size(); ++i) {
+    sunny[i].sunDown = [latitude = coordinates[i][0], longitude = coordinates[i][1]](const UtcInstant& at) {
+      return SunIsDown(at.time, latitude, longitude);
+    };
+  }
+  Measure("Find Next, 12 places with their sun, with the compromise:",
+          [&](int i) { outside += FindTime(sunny, from(i), 60, SearchDirection::kNext).outside.size(); });
   // Clocks three hours apart all round the world: someone is always at night.
   std::vector<PlanPlace> round;
   for (int i = 0; i < 12; ++i) round.push_back(FixedPlace(L"Round", (i * 3 - 12) * 60 % (24 * 60)));
   Measure("Find Next, 12 places, someone at night at every start:",
+          [&](int i) { outside += FindTime(round, from(i), 60, SearchDirection::kNext).outside.size(); });
+  // The same round of places, each with its sun on its own meridian.
+  for (std::size_t i = 0; i < round.size(); ++i) {
+    round[i].sunDown = [longitude = (static_cast<double>(i) * 3 - 12) * 15](const UtcInstant& at) {
+      return SunIsDown(at.time, 45.0, longitude);
+    };
+  }
+  Measure("Find Next, 12 places by their sun, night at every start:",
           [&](int i) { outside += FindTime(round, from(i), 60, SearchDirection::kNext).outside.size(); });
   return outside > 0 ? 0 : 1;  // every run found a compromise, and the work was not optimised away
 }

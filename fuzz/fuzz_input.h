@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace worldial::fuzz {
 
@@ -24,6 +25,16 @@ inline wchar_t PickCharacter(FuzzedDataProvider& data) {
 inline std::wstring ConsumeText(FuzzedDataProvider& data, std::size_t maxLength) {
   std::wstring text(data.ConsumeIntegralInRange<std::size_t>(0, maxLength), L'\0');
   for (wchar_t& c : text) c = PickCharacter(data);
+  return text;
+}
+
+// A text mostly of the characters of a stored form (`form`), so that the fuzzer reaches texts close
+// to it, with any other character now and then.
+inline std::wstring ConsumeFormText(FuzzedDataProvider& data, std::wstring_view form, std::size_t maxLength) {
+  std::wstring text(data.ConsumeIntegralInRange<std::size_t>(0, maxLength), L'\0');
+  for (wchar_t& c : text) {
+    c = data.ConsumeBool() ? form[data.ConsumeIntegralInRange<std::size_t>(0, form.size() - 1)] : PickCharacter(data);
+  }
   return text;
 }
 

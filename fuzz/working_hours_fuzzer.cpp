@@ -9,23 +9,8 @@
 #include "planner/working_hours.h"
 
 namespace worldial::fuzz {
-namespace {
-
-// Mostly the characters of the stored form, so that the fuzzer reaches texts close to it.
-std::wstring ConsumeHoursText(FuzzedDataProvider& data) {
-  static constexpr wchar_t kForm[] = L"0123456789:- ";
-  std::wstring text(data.ConsumeIntegralInRange<std::size_t>(0, 24), L'\0');
-  for (wchar_t& c : text) {
-    c = data.ConsumeBool() ? kForm[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kForm) - 2)]
-                           : PickCharacter(data);
-  }
-  return text;
-}
-
-}  // namespace
-
 void FuzzOne(FuzzedDataProvider& data) {
-  const std::wstring text = ConsumeHoursText(data);
+  const std::wstring text = ConsumeFormText(data, L"0123456789:- ", 24);
   if (const auto hours = ParseWorkingHours(text)) {
     Check(hours->startMinute >= 0 && hours->startMinute < 1440, "a start outside the day");
     Check(hours->endMinute >= 0 && hours->endMinute < 1440, "an end outside the day");

@@ -3,7 +3,7 @@
 # in the order. The folders from the ground up: each includes only the ones before it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order=(common resources wingui winservices errors zones pane settings planner about mainwindow)
+order=(common resources wingui winservices errors places zones pane settings planner about mainwindow)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done

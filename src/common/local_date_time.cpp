@@ -41,6 +41,14 @@ LocalDateTime AddMinutes(const LocalDateTime& time, int64_t minutes) {
   return result;
 }
 
+int64_t MinutesBetween(const LocalDateTime& from, const LocalDateTime& to) {
+  const auto minutes = [](const LocalDateTime& time) {
+    return DaysFromCivil(time.year, static_cast<unsigned>(time.month), static_cast<unsigned>(time.day)) * 1440 +
+           time.hour * 60 + time.minute;
+  };
+  return minutes(to) - minutes(from);
+}
+
 int DayOfWeek(int year, int month, int day) {
   // 1970-01-01 was a Thursday (4).
   const int64_t fromSunday = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + 4;

@@ -20,6 +20,9 @@ struct LocalDateTime {
 // Plain calendar addition of minutes (negative moves back); no time zone or daylight saving.
 LocalDateTime AddMinutes(const LocalDateTime& time, int64_t minutes);
 
+// The whole minutes from one wall-clock time to another (seconds aside); negative when `to` is earlier.
+int64_t MinutesBetween(const LocalDateTime& from, const LocalDateTime& to);
+
 // The day of the week of a date, 0 = Sunday .. 6 = Saturday.
 int DayOfWeek(int year, int month, int day);
 

@@ -79,10 +79,12 @@ class Form1 : public PaneHost, public PaneSettingsOwner {
   void ShowCheckClick();
   void TopmostClick();
 
-  // A pane's menu: follow the zone, or go back to a fixed offset, keeping the offset last shown and
-  // the title. A title the program gave the pane (its default, or the city part of a zone) becomes
-  // the new zone's city part; a title the user typed stays.
-  void FollowZone(int index, const TimeZoneRule& zone);
+  // A pane's menu: follow the zone (with the place chosen for it, if any), or go back to a fixed
+  // offset, keeping the offset last shown and the title. A title the program gave the pane (its
+  // default, the city part of a zone, its place's name) becomes the new place's name or the new
+  // zone's city part; a title the user typed stays. A zone chosen without a place, or a fixed
+  // offset, forgets the pane's place.
+  void FollowZone(int index, const TimeZoneRule& zone, const std::optional<StoredPlace>& place = std::nullopt);
   void FixOffset(int index);
   // The system's zone, clock or settings changed: following panes look their rules up again, and
   // every shown time is formatted afresh at the next tick in case the user's formats changed.

@@ -118,24 +118,30 @@ void Form1::TopmostClick() {
   view_.SetTopmost(topmost);
 }
 
-void Form1::FollowZone(int index, const TimeZoneRule& zone) {
+void Form1::FollowZone(int index, const TimeZoneRule& zone, const std::optional<StoredPlace>& place) {
   DisplayControl& pane = Pane(index);
-  if (TitleIsTheProgramsOwn(index)) pane.SetZoneTitleProp(TitleFromZone(zone));
+  if (TitleIsTheProgramsOwn(index)) pane.SetZoneTitleProp(place ? place->name : TitleFromZone(zone));
   pane.SetTimeZoneProp(zone.keyName);
+  pane.SetPlaceProp(place ? StoredPlaceText(*place) : defaults::kPlace);
 }
 
 bool Form1::TitleIsTheProgramsOwn(int index) const {
   // Nothing records who wrote a title, so it is told by its text, which also holds after a restart
   // or an import: a pane's default title, or the title a zone of the system gives a pane. A zone's
   // title outlives "Fixed Offset", which keeps the offset that the title names.
-  const std::wstring& title = panes_.at(static_cast<std::size_t>(index))->ZoneTitleProp();
+  const DisplayControl& pane = *panes_.at(static_cast<std::size_t>(index));
+  const std::wstring& title = pane.ZoneTitleProp();
   if (title == defaults::ZoneTitle(index)) return true;
+  if (pane.PanePlace() && pane.PanePlace()->name == title) return true;
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
   return std::any_of(zones.begin(), zones.end(),
                      [&](const TimeZoneRule& zone) { return TitleFromZone(zone) == title; });
 }
 
-void Form1::FixOffset(int index) { Pane(index).SetTimeZoneProp(defaults::kTimeZone); }
+void Form1::FixOffset(int index) {
+  Pane(index).SetTimeZoneProp(defaults::kTimeZone);
+  Pane(index).SetPlaceProp(defaults::kPlace);
+}
 
 void Form1::ZonesChanged() {
   services_.zones.Refresh();

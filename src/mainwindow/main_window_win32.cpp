@@ -290,7 +290,7 @@ void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
   SetBusyPointer(false);
   if (const auto chosen = ShowTimeZoneDialog(Handle(), zones, form_.Pane(index).TimeZoneProp())) {
-    form_.FollowZone(index, *chosen);
+    form_.FollowZone(index, chosen->zone, chosen->place);
   }
 }
 
@@ -322,15 +322,17 @@ void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
 
 void MainWindow::CopyAllTimes() { clipboard_.Put(Handle(), planning_.CopiedText()); }
 
-void MainWindow::ShowWorkingMarks(const std::vector<bool>& atWork) {
+void MainWindow::ShowWorkingMarks(const std::vector<PlanMark>& marks) {
   for (int i = 0; i < form_.PaneCount(); ++i) {
     const auto index = static_cast<std::size_t>(i);
     PaneWindow* pane = panes_.Window(i);
     if (!pane) continue;
-    if (index >= atWork.size()) {
+    if (index >= marks.size()) {
       pane->SetMark(PaneMark::WorkingHours, L"");
-    } else if (atWork[index]) {
+    } else if (marks[index] == PlanMark::WorkingHours) {
       pane->SetMark(PaneMark::WorkingHours, L"Working hours", L"in working hours");
+    } else if (marks[index] == PlanMark::Night) {
+      pane->SetMark(PaneMark::WorkingHours, L"Night", L"night, outside working hours");
     } else {
       pane->SetMark(PaneMark::WorkingHours, L"Off hours", L"outside working hours");
     }

@@ -100,7 +100,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void RunLaterStarts();
   // PlanningDisplay
   void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<bool>& atWork) override;
+  void ShowWorkingMarks(const std::vector<PlanMark>& marks) override;
 
   Form1Services services_;
   MainMenu menu_;

@@ -8,6 +8,7 @@
 
 #include "common/app_error.h"
 #include "common/number_conversion.h"
+#include "places/sun_notice.h"
 #include "common/text_limit.h"
 #include "zones/change_notice.h"
 
@@ -90,6 +91,17 @@ void DisplayControl::SetTimeZoneProp(const std::wstring& keyName) {
   NotifyChanged();
 }
 
+void DisplayControl::SetPlaceProp(const std::wstring& value) {
+  placeWritten_ = true;
+  if (value != placeText_) {
+    placeText_ = value;
+    place_ = ParseStoredPlace(value);
+    sunDate_.reset();
+    changed_ = true;
+    host_.AutoSaveMsgOn();
+  }
+}
+
 // A typed text runs exactly the rules of a written one; the boxes' own limits and key filters
 // already kept it within what a write would cut it to.
 // The offsets of a following pane are the zone's: the user's edits do not reach them.
@@ -137,6 +149,7 @@ std::optional<LocalDateTime> DisplayControl::FollowZone() {
     changed_ = true;
   }
   NoteChange(reading ? reading->nextChange : std::nullopt, reading ? reading->at : UtcInstant{});
+  NoteSun(reading);
   if (!reading) return std::nullopt;
   // Zones more than a day apart (UTC+14 seen from UTC-12) lie beyond what the hour box holds: it
   // shows the nearest hour it can, while the label shows the zone's true time.
@@ -170,6 +183,23 @@ void DisplayControl::NoteChange(const std::optional<ZoneChange>& change, const U
   if (near == markShown_) return;
   markShown_ = near;
   changeMark_ = near ? markText_ : std::wstring();
+  changed_ = true;
+}
+
+void DisplayControl::NoteSun(const std::optional<ZoneReading>& reading) {
+  std::optional<LocalDateTime> date;
+  if (reading && place_)
+    date = LocalDateTime{reading->localTime.year, reading->localTime.month, reading->localTime.day};
+  // Worded once a day: the clock ticks far more often.
+  if (date && date == sunDate_) return;
+  sunDate_ = date;
+  std::wstring notice;
+  if (date) {
+    notice = SunNoticeText(place_->Latitude(), place_->Longitude(), reading->localTime,
+                           MinutesBetween(reading->at.time, reading->localTime), formats_);
+  }
+  if (notice == sunNotice_) return;
+  sunNotice_ = std::move(notice);
   changed_ = true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/local_date_time.h"
 #include "common/failure_boundary.h"
+#include "places/stored_place.h"
 #include "zones/zone_clock.h"
 
 namespace worldial {
@@ -62,6 +63,11 @@ class DisplayControl {
   void SetTimeZoneProp(const std::wstring& keyName);
   bool FollowsZone() const { return following_; }
 
+  // The place the user chose for the pane, as its stored text ("" = none); the pane's sun follows
+  // it. A text the program cannot read is kept as it is but names no place.
+  const std::wstring& PlaceProp() const { return placeText_; }
+  void SetPlaceProp(const std::wstring& value);
+  const std::optional<StoredPlace>& PanePlace() const { return place_; }
   // The pane's own working hours in their stored text ("" = the default hours, as every pane has
   // until the user gives it its own). The planner reads them; the pane shows nothing of them.
   const std::wstring& WorkingHoursProp() const { return workingHours_; }
@@ -74,6 +80,7 @@ class DisplayControl {
   bool HrTextWritten() const { return hourWritten_; }
   bool MinTextWritten() const { return minuteWritten_; }
   bool TimeZoneWritten() const { return timeZoneWritten_; }
+  bool PlaceWritten() const { return placeWritten_; }
   bool WorkingHoursWritten() const { return workingHoursWritten_; }
 
   // Spinner values and the shown time.
@@ -84,6 +91,9 @@ class DisplayControl {
   // While the pane follows a zone whose clocks change: the notice of the next change ("Clocks go back
   // 1 hour on ..."), for the time label's tool tip; "" otherwise.
   const std::wstring& ChangeNotice() const { return changeNotice_; }
+  // While the pane follows a zone with a place: the day's sunrise and sunset there ("Sunrise 7:12 AM,
+  // sunset 4:31 PM"), or that the sun does not rise or set today; "" otherwise.
+  const std::wstring& SunNotice() const { return sunNotice_; }
   // In the seven days before that change, the pane's short mark of it ("Clocks go back Sun"); ""
   // otherwise.
   const std::wstring& ChangeMark() const { return changeMark_; }
@@ -96,6 +106,7 @@ class DisplayControl {
   void FormatsChanged() {
     labelTime_.reset();
     changeWorded_ = false;
+    sunDate_.reset();
   }
 
   // Events from the pane's controls: the user changed a box's text or moved a spinner.
@@ -119,6 +130,8 @@ class DisplayControl {
   // Words the zone's next change when it is another than the one worded, and shows the mark while
   // `now` lies in the week before it: each tick costs two comparisons.
   void NoteChange(const std::optional<ZoneChange>& change, const UtcInstant& now);
+  // Words the sun notice afresh when the place's date or the formats changed.
+  void NoteSun(const std::optional<ZoneReading>& reading);
   // The change rules. Writing a text equal to the current one, once the text has been written
   // before, is not a change and runs nothing.
   void WriteTitle(const std::wstring& text);
@@ -149,6 +162,9 @@ class DisplayControl {
   bool minuteWritten_ = false;
   std::wstring timeZone_;
   bool timeZoneWritten_ = false;
+  std::wstring placeText_;
+  std::optional<StoredPlace> place_;
+  bool placeWritten_ = false;
   bool following_ = false;
   std::wstring workingHours_;
   bool workingHoursWritten_ = false;
@@ -166,6 +182,8 @@ class DisplayControl {
   std::wstring markText_;
   bool markShown_ = false;
   std::wstring changeNotice_;
+  std::wstring sunNotice_;
+  std::optional<LocalDateTime> sunDate_;  // the place's date the sun notice was worded for
   std::wstring changeMark_;
 };
 

@@ -221,6 +221,9 @@ void PaneWindow::ShowChangeNotice(const std::wstring& notice) {
     // A static label lets the mouse through to the pane unless it notifies its parent of clicks.
     SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
     AddToolTip(changeTip_.get(), Handle(), label, notice.c_str());
+    // A width of its own lets the tip break its lines (the clocks' change, then the sun).
+    constexpr int kTipWidthTwips = 9000;
+    SendMessageW(changeTip_.get(), TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(kTipWidthTwips, Dpi()));
     return;
   }
   TTTOOLINFOW tool{};
@@ -245,7 +248,9 @@ void PaneWindow::PaneChanged() {
   WritePosition(Control(pane_ids::kHrUpDown), shown_.hour, model_.HourValue());
   WritePosition(Control(pane_ids::kMinUpDown), shown_.minute, model_.MinuteValue());
   if (model_.FollowsZone() != showsFollowing_) ShowFollowing(model_.FollowsZone());
-  ShowChangeNotice(model_.ChangeNotice());
+  const std::wstring& sun = model_.SunNotice();
+  const std::wstring& change = model_.ChangeNotice();
+  ShowChangeNotice(change.empty() || sun.empty() ? change + sun : change + L"\r\n" + sun);
   SetMark(PaneMark::ClockChange, model_.ChangeMark(), model_.ChangeNotice());
   writing_ = false;
 }

@@ -1,5 +1,8 @@
 #include "planner/pane_planning.h"
 
+#include <utility>
+
+#include "places/sun.h"
 #include "planner/copied_times.h"
 #include "planner/place_hours.h"
 
@@ -68,10 +71,18 @@ std::vector<PlanPlace> PanePlanning::Places() const {
   std::vector<PlanPlace> places{
       {kLocalTimeTitle, [this](const UtcInstant& at) { return LocalAt(at).utcOffsetMinutes; }, defaults, {}}};
   for (int i = 0; i < services_.panes.PaneCount(); ++i) {
-    places.push_back({services_.panes.Pane(i).ZoneTitleProp(),
-                      [this, i](const UtcInstant& at) { return PaneAt(i, at).utcOffsetMinutes; },
-                      PaneHours(i, defaults),
-                      {}});
+    const DisplayControl& pane = services_.panes.Pane(i);
+    PlanPlace place{pane.ZoneTitleProp(),
+                    [this, i](const UtcInstant& at) { return PaneAt(i, at).utcOffsetMinutes; },
+                    PaneHours(i, defaults),
+                    {}};
+    // A pane with a place has its night when its sun is down there.
+    if (const auto& chosen = pane.PanePlace()) {
+      place.sunDown = [latitude = chosen->Latitude(), longitude = chosen->Longitude()](const UtcInstant& at) {
+        return SunIsDown(at.time, latitude, longitude);
+      };
+    }
+    places.push_back(std::move(place));
   }
   return places;
 }
@@ -110,11 +121,18 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 void PanePlanning::ShowMarks() {
   const WorkingHours defaults = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
-  std::vector<bool> atWork;
+  std::vector<PlanMark> marks;
   for (int i = 0; i < services_.panes.PaneCount(); ++i) {
-    atWork.push_back(IsWorkingTime(PaneHours(i, defaults), PaneAt(i, at).time));
+    const auto& place = services_.panes.Pane(i).PanePlace();
+    if (IsWorkingTime(PaneHours(i, defaults), PaneAt(i, at).time)) {
+      marks.push_back(PlanMark::WorkingHours);
+    } else if (place && SunIsDown(at.time, place->Latitude(), place->Longitude())) {
+      marks.push_back(PlanMark::Night);
+    } else {
+      marks.push_back(PlanMark::OffHours);
+    }
   }
-  display_.ShowWorkingMarks(atWork);
+  display_.ShowWorkingMarks(marks);
 }
 
 }  // namespace worldial

@@ -18,15 +18,21 @@
 
 namespace worldial {
 
+// What a pane's mark says of the planned moment there.
+enum class PlanMark {
+  WorkingHours,
+  OffHours,
+  Night,  // outside working hours, and the sun is down at the pane's place
+};
+
 // What planning shows on the main window besides the times.
 class PlanningDisplay {
  public:
   virtual ~PlanningDisplay() = default;
   // The clock moved to the planned moment or back: show every time again at once.
   virtual void ShowTimesAgain() = 0;
-  // Each pane's working-hours mark in pane order: inside working hours or not; none at all (an
-  // empty list) once planning ends.
-  virtual void ShowWorkingMarks(const std::vector<bool>& atWork) = 0;
+  // Each pane's working-hours mark in pane order; none at all (an empty list) once planning ends.
+  virtual void ShowWorkingMarks(const std::vector<PlanMark>& marks) = 0;
 };
 
 struct PanePlanningServices {

@@ -44,7 +44,10 @@ PlaceTimeline::PlaceTimeline(const PlanPlace& place, const UtcInstant& begin, in
     workingUntil_[q] = runEnd[at];
     clockNightFrom_[q] = stretches[at].night ? minute : nightFrom[at + 1];
   }
-  if (place_.sunDown) sunDown_.assign(quarters, -1);
+  if (place_.sunDown) {
+    sunDownAtEdge_.assign(quarters / kSunBlock + 2, -1);
+    sunChangeInBlock_.assign(quarters / kSunBlock + 1, -1);
+  }
 }
 
 UtcInstant PlaceTimeline::InstantAt(int64_t minute) const { return {AddMinutes(begin_.time, minute)}; }
@@ -97,12 +100,34 @@ bool PlaceTimeline::WorkingThroughout(int64_t from, int64_t to) const {
 bool PlaceTimeline::NightDuring(int64_t from, int64_t to) {
   auto quarter = static_cast<std::size_t>(from / kQuarter);
   if (!place_.sunDown) return quarter < clockNightFrom_.size() && clockNightFrom_[quarter] < to;
-  for (; quarter < sunDown_.size() && static_cast<int64_t>(quarter) * kQuarter < to; ++quarter) {
-    signed char& down = sunDown_[quarter];
-    if (down < 0) down = place_.sunDown(InstantAt(static_cast<int64_t>(quarter) * kQuarter)) ? 1 : 0;
-    if (down) return true;
+  for (; quarter < clockNightFrom_.size() && static_cast<int64_t>(quarter) * kQuarter < to; ++quarter) {
+    if (SunDownAtQuarter(quarter)) return true;
   }
   return false;
+}
+
+bool PlaceTimeline::SunDownAtQuarter(std::size_t quarter) {
+  const std::size_t block = quarter / kSunBlock;
+  const bool atStart = SunDownAtBlockEdge(block), atEnd = SunDownAtBlockEdge(block + 1);
+  if (atStart == atEnd) return atStart;
+  signed char& change = sunChangeInBlock_[block];
+  if (change < 0) {
+    // The first quarter of the block at which the sun is as at its end.
+    std::size_t before = 0, after = kSunBlock;
+    while (after - before > 1) {
+      const std::size_t middle = (before + after) / 2;
+      const auto minute = static_cast<int64_t>(block * kSunBlock + middle) * kQuarter;
+      (place_.sunDown(InstantAt(minute)) == atEnd ? after : before) = middle;
+    }
+    change = static_cast<signed char>(after);
+  }
+  return quarter % kSunBlock < static_cast<std::size_t>(change) ? atStart : atEnd;
+}
+
+bool PlaceTimeline::SunDownAtBlockEdge(std::size_t block) {
+  signed char& down = sunDownAtEdge_[block];
+  if (down < 0) down = place_.sunDown(InstantAt(static_cast<int64_t>(block * kSunBlock) * kQuarter)) ? 1 : 0;
+  return down != 0;
 }
 
 PlaceState PlaceTimeline::StateDuring(int64_t from, int64_t to) {

@@ -39,8 +39,16 @@ class PlaceTimeline {
   // first minute of night by the clock at or after its start.
   std::vector<int64_t> workingUntil_;
   std::vector<int64_t> clockNightFrom_;
-  // For each quarter, by the sun: -1 not asked yet, else whether it is down.
-  std::vector<signed char> sunDown_;
+  // Whether the sun is down at a quarter: asked at the ends of the three hours around it, and only
+  // where the two differ, where it rises or sets in between (a night or a day shorter than three
+  // hours, beyond the 62nd parallels, may go unseen).
+  static constexpr std::size_t kSunBlock = 12;  // quarters
+  bool SunDownAtQuarter(std::size_t quarter);
+  bool SunDownAtBlockEdge(std::size_t block);
+  // By the sun: whether it is down at each block's start (-1: not asked yet), and the first quarter
+  // of each block at which it is as at the block's end (-1: not found yet).
+  std::vector<signed char> sunDownAtEdge_;
+  std::vector<signed char> sunChangeInBlock_;
 };
 
 }  // namespace worldial

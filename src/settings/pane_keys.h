@@ -19,6 +19,8 @@ inline std::wstring Offset(int) { return L"0"; }
 inline std::wstring ZoneTitle(int index) { return L"Zone " + std::to_wstring(index + 1); }
 inline const std::wstring kTimeZone;  // a fixed offset
 inline std::wstring TimeZone(int) { return kTimeZone; }
+inline const std::wstring kPlace;  // no place chosen
+inline std::wstring Place(int) { return kPlace; }
 inline std::wstring OwnWorkingHours(int) { return {}; }  // the default hours
 }  // namespace defaults
 
@@ -65,6 +67,9 @@ inline constexpr PaneKey kPaneKeys[] = {
     // The zone the pane follows: only a pane that follows one has the key.
     {L"TimeZone", defaults::TimeZone, &DisplayControl::TimeZoneProp, &DisplayControl::SetTimeZoneProp,
      &DisplayControl::TimeZoneWritten, KeptWhen::UnlessDefault, true, WdsValueBound::Cut},
+    // The place chosen for the pane: only a pane whose place was chosen has the key.
+    {L"Place", defaults::Place, &DisplayControl::PlaceProp, &DisplayControl::SetPlaceProp,
+     &DisplayControl::PlaceWritten, KeptWhen::UnlessDefault, true, WdsValueBound::Cut},
     // The pane's own working hours: only a pane that has its own has the key.
     {L"WorkingHours", defaults::OwnWorkingHours, &DisplayControl::WorkingHoursProp,
      &DisplayControl::SetWorkingHoursProp, &DisplayControl::WorkingHoursWritten, KeptWhen::UnlessDefault, true,

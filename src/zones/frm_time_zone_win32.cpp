@@ -3,12 +3,16 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 #include "wingui/dialog_base_win32.h"
 #include "wingui/window_text_win32.h"
-#include "zones/zone_names.h"
+#include "places/place_table.h"
+#include "places/place_text.h"
 #include "wingui/device_context_win32.h"
+#include "zones/zone_names.h"
+#include "zones/zone_search.h"
 
 namespace worldial {
 namespace {
@@ -40,10 +44,10 @@ class FrmTimeZone final : public DialogBase {
     const auto current = std::find_if(zones_.begin(), zones_.end(), [&](const TimeZoneRule& zone) {
       return SameKeyName(zone.keyName, currentKeyName);
     });
-    if (!currentKeyName.empty() && current != zones_.end()) selected_ = current - zones_.begin();
+    if (!currentKeyName.empty() && current != zones_.end()) selected_ = static_cast<size_t>(current - zones_.begin());
   }
 
-  std::optional<TimeZoneRule> Chosen() const { return chosen_; }
+  std::optional<TimeZoneChoice> Chosen() const { return chosen_; }
 
  private:
   DialogFrame Frame() const override {
@@ -52,7 +56,6 @@ class FrmTimeZone final : public DialogBase {
 
   bool OnInit() override {
     AddControls(kControls);
-    SetListWidth();
     ShowMatches();
     SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kSearch)), TRUE);
     return false;
@@ -65,8 +68,8 @@ class FrmTimeZone final : public DialogBase {
         return true;
       case kList:
         if (notifyCode == LBN_SELCHANGE) {
-          selected_ = SelectedZone();
-          EnableWindow(Item(kOk), selected_.has_value());
+          if (const auto item = SelectedItem()) selected_ = items_[*item].zone;
+          EnableWindow(Item(kOk), SelectedItem().has_value());
         }
         if (notifyCode == LBN_DBLCLK) Choose();
         return true;
@@ -81,43 +84,56 @@ class FrmTimeZone final : public DialogBase {
     }
   }
 
-  // Fills the list with the zones the search text matches, keeping the selected zone when it is
-  // among them. Otherwise a search selects its first match, so that Enter chooses what the user
+  // Fills the list with the places and zones the search text finds, keeping the selected zone when
+  // it is among them. Otherwise a search selects its first item, so that Enter chooses what the user
   // looked for; the whole list selects nothing until the user picks a zone, and OK waits for it.
+  // The list draws nothing while it is refilled, so that typing never makes it flicker.
   void ShowMatches() {
     HWND list = Item(kList);
+    const std::wstring search = WindowText(Item(kSearch));
+    items_ = SearchZonesAndPlaces(zones_, search);
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    const std::wstring search = WindowText(Item(kSearch));
-    int selectedRow = search.empty() ? -1 : 0;
-    for (const size_t zone : FilterZones(zones_, search)) {
-      const auto row = static_cast<int>(
-          SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(zones_[zone].displayName.c_str())));
-      SendMessageW(list, LB_SETITEMDATA, row, static_cast<LPARAM>(zone));
-      if (selected_ && *selected_ == static_cast<std::ptrdiff_t>(zone)) selectedRow = row;
+    SendMessageW(list, LB_INITSTORAGE, items_.size(), items_.size() * 64 * sizeof(wchar_t));
+    int selectedRow = search.empty() || items_.empty() ? -1 : 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const auto row =
+          static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items_[i].text.c_str())));
+      SendMessageW(list, LB_SETITEMDATA, row, static_cast<LPARAM>(i));
+      // On an empty box the pane's zone is selected; a search keeps its first item selected.
+      if (search.empty() && selected_ && *selected_ == items_[i].zone) selectedRow = row;
     }
     SendMessageW(list, LB_SETCURSEL, selectedRow, 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
-    if (const auto shown = SelectedZone()) selected_ = shown;
-    EnableWindow(Item(kOk), SelectedZone().has_value());
+    SetListWidth();
+    EnableWindow(Item(kOk), SelectedItem().has_value());
   }
 
-  std::optional<std::ptrdiff_t> SelectedZone() const {
+  std::optional<size_t> SelectedItem() const {
     HWND list = Item(kList);
     const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
     if (row == LB_ERR) return std::nullopt;
-    return static_cast<std::ptrdiff_t>(SendMessageW(list, LB_GETITEMDATA, row, 0));
+    return static_cast<size_t>(SendMessageW(list, LB_GETITEMDATA, row, 0));
   }
 
   void Choose() {
-    const auto zone = SelectedZone();
+    const auto item = SelectedItem();
     // A search that matches nothing leaves nothing to choose.
-    if (!zone) {
+    if (!item) {
       MessageBeep(MB_OK);
       return;
     }
-    chosen_ = zones_[static_cast<size_t>(*zone)];
+    const ZoneSearchItem& chosen = items_[*item];
+    chosen_ = TimeZoneChoice{zones_[chosen.zone], std::nullopt};
+    if (chosen.place) {
+      const PlaceRecord place = Place(*chosen.place);
+      std::wstring name = WideFromUtf8(place.name).substr(0, kLongestPlaceName);
+      name.erase(name.find_last_not_of(L' ') + 1);
+      chosen_->place = StoredPlace{std::move(name), WideFromUtf8(place.countryCode),
+                                   static_cast<int>(std::lround(place.latitude * 100)),
+                                   static_cast<int>(std::lround(place.longitude * 100))};
+    }
     Close(IDOK);
   }
 
@@ -130,9 +146,9 @@ class FrmTimeZone final : public DialogBase {
     {
       const WindowDC dc(list);
       const SelectedObject font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-      for (const TimeZoneRule& zone : zones_) {
+      for (const ZoneSearchItem& item : items_) {
         SIZE size{};
-        GetTextExtentPoint32W(dc.get(), zone.displayName.c_str(), static_cast<int>(zone.displayName.size()), &size);
+        GetTextExtentPoint32W(dc.get(), item.text.c_str(), static_cast<int>(item.text.size()), &size);
         widest = std::max(widest, size.cx);
       }
     }
@@ -140,14 +156,15 @@ class FrmTimeZone final : public DialogBase {
   }
 
   const std::vector<TimeZoneRule> zones_;
-  std::optional<std::ptrdiff_t> selected_;
-  std::optional<TimeZoneRule> chosen_;
+  std::vector<ZoneSearchItem> items_;  // what the list shows, by the rows' item data
+  std::optional<size_t> selected_;     // the zone last selected
+  std::optional<TimeZoneChoice> chosen_;
 };
 
 }  // namespace
 
-std::optional<TimeZoneRule> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
-                                               const std::wstring& currentKeyName) {
+std::optional<TimeZoneChoice> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
+                                                 const std::wstring& currentKeyName) {
   FrmTimeZone dialog(zones, currentKeyName);
   dialog.ShowModal(owner);
   return dialog.Chosen();

@@ -1,5 +1,5 @@
 // The "Time Zone" dialog: the system's zones by their display names, narrowed by a search box as the
-// user types, for a pane to follow.
+// user types, which also finds places by name, for a pane to follow.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "places/stored_place.h"
 #include "zones/time_zone_rule.h"
 
 namespace worldial {
@@ -21,10 +22,15 @@ inline constexpr int kOk = IDOK;          // the default button: Enter in the se
 inline constexpr int kCancel = IDCANCEL;  // also Escape and the close box
 }  // namespace time_zone_ids
 
+struct TimeZoneChoice {
+  TimeZoneRule zone;
+  std::optional<StoredPlace> place;  // the place chosen, when the user chose one
+};
+
 // Shows the dialog modally over `owner` with `zones` in the order the system lists them and the zone
 // of `currentKeyName` selected; with no such zone nothing is selected and OK waits for a choice.
-// The chosen zone, or nothing when the user cancelled.
-std::optional<TimeZoneRule> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
-                                               const std::wstring& currentKeyName);
+// The chosen zone (with its place when a place was chosen), or nothing when the user cancelled.
+std::optional<TimeZoneChoice> ShowTimeZoneDialog(HWND owner, const std::vector<TimeZoneRule>& zones,
+                                                 const std::wstring& currentKeyName);
 
 }  // namespace worldial

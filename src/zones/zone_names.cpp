@@ -26,9 +26,8 @@ wchar_t Folded(wchar_t c) {
   return c;
 }
 
-// The zone's standard offset from UTC as its name shows it ("(UTC+05:30) ..." is 330 minutes east,
-// "(UTC) ..." none), else as its bias gives it. The list is read by the names, and a system's name
-// may still show an offset that the zone's rules have since left.
+}  // namespace
+
 int ShownMinutesEast(const TimeZoneRule& zone) {
   const std::wstring& name = zone.displayName;
   if (name.starts_with(L"(UTC)")) return 0;
@@ -41,8 +40,6 @@ int ShownMinutesEast(const TimeZoneRule& zone) {
   }
   return -zone.bias;
 }
-
-}  // namespace
 
 std::wstring CityPart(const std::wstring& displayName) {
   const std::wstring name = Trimmed(displayName);

@@ -14,6 +14,11 @@ namespace worldial {
 // "Osaka, Sapporo, Tokyo". A name without that part is returned trimmed.
 std::wstring CityPart(const std::wstring& displayName);
 
+// The zone's standard offset from UTC as its name shows it ("(UTC+05:30) ..." is 330 minutes east,
+// "(UTC) ..." none), else as its bias gives it. The list is read by the names, and a system's name
+// may still show an offset that the zone's rules have since left.
+int ShownMinutesEast(const TimeZoneRule& zone);
+
 // The zones in the order the system's own settings list them: west to east by the standard offset
 // from UTC that their display names show (by their bias when a name shows none), and zones of one
 // offset by display name, upper and lower case alike.

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kBerlin = 0, kTokyo = 1, kFixed = 2;
 
-bool TodayIs(int year, int month, int day) {
-  SYSTEMTIME now{};
-  GetSystemTime(&now);
-  return now.wYear == year && now.wMonth == month && now.wDay == day;
-}
-
 // The notice as the program words it, in the user's formats: the date in full, the time the clocks
 // show as they change without its seconds.
 std::wstring Notice(const wchar_t* direction, SYSTEMTIME wallClock, const wchar_t* offsets) {

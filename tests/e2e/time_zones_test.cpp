@@ -101,6 +101,24 @@ class TimeZones : public WithoutSettings {
     return WaitUntil([&] { return !IsWindow(dialog); });
   }
 
+  // File, Export Settings... into that file; the file may still be being written.
+  static bool Export(WorldialProcess& worldial, const std::wstring& file) {
+    worldial.Command(IDM_EXPORT);
+    HWND save = WaitForFileDialog(worldial.Id());
+    return save && ChooseFile(save, file);
+  }
+
+  // File, Import Settings..., Yes to the question, and that file.
+  static bool Import(WorldialProcess& worldial, const std::wstring& file) {
+    worldial.Command(IDM_IMPORT);
+    HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
+                                      L"Importing settings will overwrite any current settings!  Proceed?");
+    if (!question) return false;
+    WorldialProcess::PressButton(question, IDYES);
+    HWND open = WaitForFileDialog(worldial.Id());
+    return open && ChooseFile(open, file);
+  }
+
   static std::wstring Offsets(WorldialProcess& worldial, int pane) {
     return worldial.PaneText(pane, pane_ids::kHrText) + L"|" + worldial.PaneText(pane, pane_ids::kMinText);
   }
@@ -119,7 +137,8 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     const auto rows = [&] { return SendMessageW(list, LB_GETCOUNT, 0, 0); };
     ASSERT_GT(rows(), 100);
-    worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Tokyo");
+    // The zone's own words, which no place holds: the zone alone is listed.
+    worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Osaka, Sapporo");
     ASSERT_TRUE(WaitUntil([&] { return rows() == 1; }));
     ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));  // the focus is in the search box
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
@@ -159,10 +178,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   text += L"TimeZone1=Tokyo Standard Time\r\nTotalPanels=6\r\n";
   const std::string expected = AsciiBytes(text);
   const std::wstring exported = folder_.File(L"zones.wds");
-  worldial.Command(IDM_EXPORT);
-  HWND save = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(save);
-  ASSERT_TRUE(ChooseFile(save, exported));
+  ASSERT_TRUE(Export(worldial, exported));
   // Written key by key: the whole file has the final size.
   ASSERT_TRUE(WaitUntil([&] { return FileSize(exported) == static_cast<long long>(expected.size()); }))
       << ReadFileBytes(exported);
@@ -176,16 +192,64 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
   ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"TimeZone1"); }));
 
   // Importing the file brings the zone back.
-  worldial.Command(IDM_IMPORT);
-  HWND question = WaitForMessageBox(worldial, L"Worldial Settings",
-                                    L"Importing settings will overwrite any current settings!  Proceed?");
-  ASSERT_TRUE(question);
-  WorldialProcess::PressButton(question, IDYES);
-  HWND open = WaitForFileDialog(worldial.Id());
-  ASSERT_TRUE(open);
-  ASSERT_TRUE(ChooseFile(open, exported));
+  ASSERT_TRUE(Import(worldial, exported));
   ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"TimeZone1") == kTokyo; }));
   EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+}
+
+std::wstring ListRow(HWND list, int row) {
+  const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+// "Toronto" and Enter: the pane is Toronto, following Eastern Time, after a restart and through an
+// export and an import; a zone chosen after it forgets the place.
+TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
+  constexpr wchar_t kToronto[] = L"Toronto;CA;43.70;-79.42";
+  {
+    WorldialProcess worldial;
+    ASSERT_TRUE(worldial.Main());
+    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
+    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    ASSERT_TRUE(dialog);
+    HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+    worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Toronto");
+    ASSERT_TRUE(WaitUntil([&] { return ListRow(list, 0).starts_with(L"Toronto, Ontario, Canada - (UTC-05:00) "); }))
+        << ListRow(list, 0);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
+    EXPECT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+    worldial.Command(IDM_EXIT);
+    ASSERT_TRUE(worldial.WaitForExit());
+  }
+  EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Eastern Standard Time");
+  EXPECT_EQ(ReadSetting(L"Place1"), kToronto);
+  EXPECT_FALSE(ReadSetting(L"Place0"));
+
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
+  ASSERT_TRUE(WaitUntil([&] { return OffsetsGreyed(worldial, 1); }));
+  const std::wstring exported = folder_.File(L"places.wds");
+  ASSERT_TRUE(Export(worldial, exported));
+  const std::string line = "\r\nPlace1=Toronto;CA;43.70;-79.42\r\nTotalPanels=6\r\n";
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(exported).ends_with(line); })) << ReadFileBytes(exported);
+
+  // A zone chosen by its name forgets the place; the import brings it back.
+  ASSERT_TRUE(ChooseZone(worldial, 1, L"Osaka, Sapporo"));
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Osaka, Sapporo, Tokyo"; }));
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"Place1"); }));
+  ASSERT_TRUE(Import(worldial, exported));
+  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"Place1") == std::wstring(kToronto); }));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
+  EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Eastern Standard Time");
 }
 
 // A title the program took from a zone follows the next zone chosen, also after a restart and after
@@ -196,17 +260,17 @@ TEST_F(TimeZones, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
   constexpr wchar_t kFixedOffset[] = L"";
   struct Step {
     int pane;
-    const wchar_t* zone;  // the search that finds it; "" = "Fixed Offset"
+    const wchar_t* zone;  // the search that finds it and no place; "" = "Fixed Offset"
     std::wstring title;   // the pane's title afterwards
   };
   const std::vector<std::vector<Step>> runs = {
-      {{1, L"Tokyo", kTokyo},
-       {1, L"London", kLondon},
-       {2, L"Tokyo", L"Head office"},
-       {3, L"Kathmandu", L"Kathmandu"},
+      {{1, L"Osaka, Sapporo", kTokyo},
+       {1, L"Dublin, Edinburgh", kLondon},
+       {2, L"Osaka, Sapporo", L"Head office"},
+       {3, L"+5:45", L"Kathmandu"},
        {3, kFixedOffset, L"Kathmandu"}},
       // After a restart the program tells its own titles from the typed one again.
-      {{1, L"Tokyo", kTokyo}, {3, L"London", kLondon}, {2, L"London", L"Head office"}},
+      {{1, L"Osaka, Sapporo", kTokyo}, {3, L"Dublin, Edinburgh", kLondon}, {2, L"Dublin, Edinburgh", L"Head office"}},
   };
   bool typed = false;
   for (const auto& run : runs) {

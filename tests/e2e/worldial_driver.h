@@ -39,6 +39,14 @@ struct StoredPane {
 void StorePanes(const std::vector<StoredPane>& panes);
 std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& key, const std::wstring& name);
 
+// Whether the UTC date is that day: a test that runs with the clock moved (scripts/moved-clock.sh)
+// tells by it whether the clock is where it needs it.
+inline bool TodayIs(int year, int month, int day) {
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  return now.wYear == year && now.wMonth == month && now.wDay == day;
+}
+
 // The user's locale texts, as the program shows them.
 std::wstring ShortDate(const SYSTEMTIME& time);
 std::wstring LongTime(const SYSTEMTIME& time);

@@ -69,6 +69,21 @@ TEST(DayStrip, ADayWhenTheClocksChangeHasItsHoursWhereTheyFall) {
   EXPECT_EQ(strip.rows[1].cellStarts[0], (LocalDateTime{2027, 3, 14, 16, 0, 0}));
 }
 
+TEST(DayStrip, APlaceWithASunHasItsNightWhileTheSunIsDownToTheQuarterHour) {
+  // The sun sets at 17:10 UTC and rises at 06:50; no work that day.
+  PlanPlace place = FixedPlace(L"Somewhere", 0, {9 * 60, 17 * 60, {}});
+  int asked = 0;
+  place.sunDown = [&asked](const UtcInstant& at) {
+    ++asked;
+    const int minute = at.time.hour * 60 + at.time.minute;
+    return minute >= 17 * 60 + 10 || minute < 6 * 60 + 50;
+  };
+  const DayStrip strip = StripOfDay({place}, At(2027, 1, 18, 0, 0));
+  EXPECT_EQ(RowText(strip.rows[0]), L"NNNNNNNooooooooooNNNNNNN");
+  // Asked at the hours, and at quarters only around sunrise and sunset.
+  EXPECT_LT(asked, 40);
+}
+
 TEST(DayStrip, TellsAScreenReaderEachPlacesTimeAndState) {
   std::vector<PlanPlace> places = {ZonePlace(L"Local System Time", London()), ZonePlace(L"Tokyo", Tokyo()),
                                    ZonePlace(L"New York", UsEastern())};

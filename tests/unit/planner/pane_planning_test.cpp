@@ -13,7 +13,16 @@ class RecordingDisplay : public PlanningDisplay {
  public:
   explicit RecordingDisplay(Form1& form) : form_(form) {}
   void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<bool>& atWork) override { marks = atWork; }
+  // Whether each pane is in working hours, and which say "Night".
+  void ShowWorkingMarks(const std::vector<PlanMark>& shown) override {
+    marks.emplace();
+    nights.clear();
+    for (const PlanMark mark : shown) {
+      marks->push_back(mark == PlanMark::WorkingHours);
+      nights.push_back(mark == PlanMark::Night);
+    }
+  }
+  std::vector<bool> nights;
   std::optional<std::vector<bool>> marks;
 
  private:
@@ -161,6 +170,41 @@ TEST_F(PanePlanningTest, APaneWithItsOwnHoursIsMarkedAndFoundByThemAndAnUnreadab
   EXPECT_EQ(planning.Places()[2].hours, WorkingHours{});
   planning.SetOwnWorkingHours(2, std::nullopt);
   EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"");
+
+  // A pane with a place has its night by its sun; one without, by its clock.
+  form.Pane(1).SetPlaceProp(L"Tokyo;JP;35.69;139.75");
+  const std::vector<PlanPlace> withPlace = planning.Places();
+  ASSERT_TRUE(withPlace[2].sunDown);
+  EXPECT_TRUE(withPlace[2].sunDown(winter));  // 17:30 in Tokyo, after its sunset
+  EXPECT_FALSE(withPlace[2].sunDown(UtcInstant{{2026, 12, 21, 3, 0, 0}}));
+  EXPECT_FALSE(withPlace[3].sunDown);
+}
+
+// A pane with a place says "Night" outside working hours while its sun is down there; working hours
+// stay working hours, and a pane without a place never says it.
+TEST_F(PanePlanningTest, APaneWithAPlaceSaysNightOutsideWorkingHoursWhileItsSunIsDown) {
+  form.Pane(1).SetPlaceProp(L"Tokyo;JP;35.69;139.75");
+  form.Pane(2).SetPlaceProp(L"New York;US;40.71;-74.01");
+  const struct {
+    UtcInstant at;
+    std::vector<bool> working, night;
+  } cases[] = {
+      // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening after its sunset, 03:30 in New York.
+      {{{2026, 12, 21, 8, 30, 0}}, {true, false, false}, {false, true, true}},
+      // Monday 21 December, 06:00 UTC: 15:00 in Tokyo, at work; New York still in the dark.
+      {{{2026, 12, 21, 6, 0, 0}}, {true, true, false}, {false, false, true}},
+      // Saturday 19 December, 17:00 UTC: noon in New York, off work but in daylight; 02:00 in Tokyo.
+      {{{2026, 12, 19, 17, 0, 0}}, {false, false, false}, {false, true, false}},
+  };
+  for (const auto& c : cases) {
+    planning.ShowMoment(c.at);
+    EXPECT_EQ(display.marks, c.working) << c.at.time.hour;
+    EXPECT_EQ(display.nights, c.night) << c.at.time.hour;
+  }
+  // An unreadable place is no place.
+  form.Pane(2).SetPlaceProp(L"New York");
+  planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
+  EXPECT_EQ(display.nights, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) {
