@@ -30,8 +30,8 @@ PlanPlace FixedPlace(const wchar_t* name, int64_t offset, WorkingHours hours = {
 }
 
 std::vector<PlanPlace> TwelvePlaces() {
-  const WorkingHours early{7 * 60, 15 * 60, {false, true, true, true, true, true, false}};
-  const WorkingHours late{11 * 60 + 30, 19 * 60, {false, true, true, true, true, false, false}};
+  const WorkingHours early = ParseWorkingHours(L"07:00-15:00 12345").value();
+  const WorkingHours late = ParseWorkingHours(L"11:30-19:00 1234").value();
   return {
       ZonePlace(L"Local System Time", Zone(-60, -60, Recurring(10, 5, 3), Recurring(3, 5, 2))),
       ZonePlace(L"London", Zone(0, -60, Recurring(10, 5, 2), Recurring(3, 5, 1))),

@@ -24,7 +24,7 @@ void FuzzOne(FuzzedDataProvider& data) {
       if (idle) Check(!IsWorkingTime(*hours, start), "work on a day without it");
     }
   }
-  const WorkingHours defaults{7 * 60, 15 * 60, {true, false, false, false, false, false, true}};
+  const WorkingHours defaults = ParseWorkingHours(L"07:00-15:00 67").value();
   const auto own = ReadOwnHours(text);
   Check(own == (text.empty() ? std::nullopt : ParseWorkingHours(text)), "own hours read another way");
   Check(HoursOfPane(text, defaults) == own.value_or(defaults), "unreadable own hours left the default");

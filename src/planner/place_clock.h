@@ -26,7 +26,9 @@ struct PlanPlace {
 enum class PlaceState { kWorking, kOff, kNight };
 
 // The night of a place without coordinates: 22:00 to 06:00 of its own clock, every day.
-inline constexpr WorkingHours kClockNight{22 * 60, 6 * 60, {true, true, true, true, true, true, true}};
+inline constexpr int kNightStartMinute = 22 * 60;
+inline constexpr int kNightEndMinute = 6 * 60;
+bool IsClockNight(const LocalDateTime& time);
 
 // The place's wall-clock date and time at the instant.
 LocalDateTime PlaceTimeAt(const PlanPlace& place, const UtcInstant& at);

@@ -77,14 +77,13 @@ std::vector<PlaceTimeline::Stretch> PlaceTimeline::Stretches(int64_t minutes) co
     while (piece + 1 < pieces.size() && pieces[piece + 1].from <= minute) ++piece;
     const LocalDateTime local = AddMinutes(begin_.time, minute + pieces[piece].offset);
     const bool working = IsWorkingTime(place_.hours, local);
-    const bool night = !place_.sunDown && IsWorkingTime(kClockNight, local);
+    const bool night = !place_.sunDown && IsClockNight(local);
     if (stretches.empty() || stretches.back().working != working || stretches.back().night != night) {
       stretches.push_back({minute, working, night});
     }
     const int minuteOfDay = local.hour * 60 + local.minute;
     int64_t next = piece + 1 < pieces.size() ? pieces[piece + 1].from : kNever;
-    for (const int boundary :
-         {place_.hours.startMinute, place_.hours.endMinute, kClockNight.startMinute, kClockNight.endMinute}) {
+    for (const int boundary : {place_.hours.startMinute, place_.hours.endMinute, kNightStartMinute, kNightEndMinute}) {
       next = std::min(next, minute + MinutesUntil(minuteOfDay, boundary));
     }
     minute = next;

@@ -71,7 +71,7 @@ TEST(DayStrip, ADayWhenTheClocksChangeHasItsHoursWhereTheyFall) {
 
 TEST(DayStrip, APlaceWithASunHasItsNightWhileTheSunIsDownToTheQuarterHour) {
   // The sun sets at 17:10 UTC and rises at 06:50; no work that day.
-  PlanPlace place = FixedPlace(L"Somewhere", 0, {9 * 60, 17 * 60, {}});
+  PlanPlace place = FixedPlace(L"Somewhere", 0, Hours(L"09:00-17:00 -"));
   int asked = 0;
   place.sunDown = [&asked](const UtcInstant& at) {
     ++asked;

@@ -146,7 +146,7 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
 TEST_F(PanePlanningTest, APaneWithItsOwnHoursIsMarkedAndFoundByThemAndAnUnreadableTextIsTheDefault) {
   // Monday 21 December, 08:30 UTC: Tokyo's evening, inside hours of its own until 20:00.
   planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
-  const WorkingHours tokyo{10 * 60, 20 * 60, {false, true, true, true, true, true, false}};
+  const WorkingHours tokyo = ParseWorkingHours(L"10:00-20:00 12345").value();
   planning.SetOwnWorkingHours(2, tokyo);
   EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"10:00-20:00 12345");
   EXPECT_EQ(planning.OwnWorkingHours(2), tokyo);

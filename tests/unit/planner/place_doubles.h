@@ -20,6 +20,9 @@ inline TimeZoneRule LordHowe() {
 }
 inline TimeZoneRule Perth() { return {L"W. Australia Standard Time", L"(UTC+08:00) Perth", -480, 0, -60, {}, {}}; }
 
+// Working hours by their stored text, "09:00-17:00 12345".
+inline WorkingHours Hours(const wchar_t* text) { return ParseWorkingHours(text).value(); }
+
 inline PlanPlace ZonePlace(std::wstring name, TimeZoneRule rule, WorkingHours hours = {}) {
   return {std::move(name), [rule](const UtcInstant& at) { return UtcOffsetMinutes(rule, at); }, hours, {}};
 }

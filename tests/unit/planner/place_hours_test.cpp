@@ -6,8 +6,8 @@ namespace worldial {
 namespace {
 
 TEST(PlaceHours, APaneWorksItsOwnHoursWhenItHasReadableOnesElseTheDefault) {
-  const WorkingHours defaults{8 * 60, 16 * 60, {false, true, true, true, true, true, true}};
-  const WorkingHours own{10 * 60, 18 * 60, {false, true, true, true, true, false, false}};
+  const WorkingHours defaults = ParseWorkingHours(L"08:00-16:00 123456").value();
+  const WorkingHours own = ParseWorkingHours(L"10:00-18:00 1234").value();
   struct Case {
     std::optional<std::wstring> stored;
     WorkingHours expected;

@@ -176,7 +176,7 @@ TEST_F(PlanATimeRulesTest, TheListThePickersAndTheMarksFollowATitleAndAnOffsetAn
 TEST_F(PlanATimeRulesTest, TheWorkingHoursFrameEditsTheChosenPlacesOwnHoursAndDefaultGivesTheDefaultBack) {
   rules.Open();
   EXPECT_EQ(view.whose, L"Default hours");
-  const WorkingHours tokyo{10 * 60, 19 * 60, {false, true, true, true, true, true, true}};
+  const WorkingHours tokyo = ParseWorkingHours(L"10:00-19:00 123456").value();
   rules.PlaceChosen(1);
   EXPECT_EQ(view.whose, L"Tokyo: default hours");
   EXPECT_FALSE(view.own);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace test_doubles;
 
-constexpr std::array<bool, 7> kEveryDay = {true, true, true, true, true, true, true};
-
 std::vector<PlanPlace> LocalLondonNewYork() {
   return {ZonePlace(L"Local System Time", Utc()), ZonePlace(L"London", London()), ZonePlace(L"New York", UsEastern())};
 }
@@ -108,7 +106,7 @@ TEST(FindTime, NamesWhyEachPlaceIsOutside) {
     LocalDateTime time;
     const wchar_t* words;
   };
-  const WorkingHours nights{22 * 60, 6 * 60, {false, true, true, true, true, true, false}};
+  const WorkingHours nights = Hours(L"22:00-06:00 12345");
   // 18 January 2027 is a Monday.
   const Case cases[] = {
       {WorkingHours{}, {2027, 1, 18, 8, 0, 0}, L"before working hours"},
@@ -120,7 +118,7 @@ TEST(FindTime, NamesWhyEachPlaceIsOutside) {
   };
   for (const Case& c : cases) EXPECT_STREQ(OutsideHoursWords(c.hours, c.time), c.words) << c.time.day;
 
-  const std::vector<PlanPlace> places = {FixedPlace(L"Weekend", 0, {9 * 60, 17 * 60, {true}})};
+  const std::vector<PlanPlace> places = {FixedPlace(L"Weekend", 0, Hours(L"09:00-17:00 7"))};
   FoundTime found{At(2027, 1, 23, 10, 0), {0}, {}, false};
   EXPECT_EQ(FoundTimeText(found, places, SearchDirection::kNext, FakeFormats()),
             L"No time in the next 14 days is inside everyone's working hours. Weekend: Sat 10:00, not a working day.");
@@ -129,7 +127,7 @@ TEST(FindTime, NamesWhyEachPlaceIsOutside) {
 TEST(FindTime, ReadsEachPlacesOwnHours) {
   // A night shift in New York, 22:00 to 06:00 every day, meets London's morning.
   std::vector<PlanPlace> places = LocalLondonNewYork();
-  places[2].hours = {22 * 60, 6 * 60, kEveryDay};
+  places[2].hours = Hours(L"22:00-06:00 1234567");
   EXPECT_EQ(FindTime(places, At(2027, 1, 15, 16, 30), 60, SearchDirection::kNext).start, At(2027, 1, 18, 9, 0));
 }
 
