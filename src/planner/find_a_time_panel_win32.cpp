@@ -21,12 +21,12 @@ constexpr DWORD kTabStop = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kLongText = kTabStop | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
 
 const ControlSpec kControls[] = {
-    {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0, {240, 3030, 3600, 255}, kHoursOwner},
+    {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0, {240, 3480, 3600, 255}, kHoursOwner},
     {WC_BUTTONW,
      L"Default",
      kTabStop | BS_PUSHBUTTON,
      0,
-     {3960, 2985, 1020, 330},
+     {3960, 3435, 1020, 330},
      kDefaultHours,
      L"Gives the place the default working hours again"},
     {WC_STATICW, L"&Length:", kVisible | SS_LEFT, 0, {120, 6825, 720, 255}, kLengthLabel},
@@ -43,7 +43,7 @@ const ControlSpec kControls[] = {
     {WC_EDITW, L"", kLongText, 0, {120, 7995, 3480, 720}, kDrift},
     {WC_BUTTONW, L"Save as &Event...", kTabStop | BS_PUSHBUTTON, 0, {3720, 7995, 1380, 375}, kSaveEvent},
 };
-constexpr TwipsRect kStripRect{120, 3480, 4980, 3180};
+constexpr TwipsRect kStripRect{120, 3930, 4980, 2730};
 constexpr const wchar_t* kLengthNames[] = {L"30 minutes", L"1 hour", L"90 minutes", L"2 hours"};
 static_assert(std::size(kLengthNames) == kCallLengths.size());
 
