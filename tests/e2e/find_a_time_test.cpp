@@ -34,12 +34,6 @@ std::wstring ShortTime(const SYSTEMTIME& time) {
   return text;
 }
 
-bool ClockIsAt(WORD year, WORD month, WORD day) {
-  SYSTEMTIME utc{};
-  GetSystemTime(&utc);
-  return utc.wYear == year && utc.wMonth == month && utc.wDay == day;
-}
-
 HWND OpenPlanner(WorldialProcess& worldial) {
   if (!PressChord(worldial.Main(), {VK_CONTROL, 'P'})) return nullptr;
   return worldial.WaitForDialog(L"Plan a Time");
@@ -73,7 +67,8 @@ void ClickColumn(HWND strip, int column) {
 class FindATime : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ClockIsAt(2027, 1, 15)) GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_find_a_time";
+    if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+    ASSERT_TRUE(TodayIs(2027, 1, 15)) << "the clock moved to " << *MovedClock() << " is not on that day";
     ClearSettings();
     StorePanes({{L"0", L"0", L"London", L"GMT Standard Time"}, {L"-5", L"0", L"New York", L"Eastern Standard Time"}});
   }
@@ -201,7 +196,8 @@ TEST_F(FindATime, SaveAsEventWritesTheFoundCallInUtc) {
 }
 
 TEST(WeeklyDrift, ACallPlannedTwoWeeksBeforeAChangeSaysWhenItMovesForWhom) {
-  if (!ClockIsAt(2027, 3, 1)) GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_weekly_drift";
+  if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+  ASSERT_TRUE(TodayIs(2027, 3, 1)) << "the clock moved to " << *MovedClock() << " is not on that day";
   ClearSettings();
   StorePanes({{L"0", L"0", L"London", L"GMT Standard Time"}, {L"-5", L"0", L"New York", L"Eastern Standard Time"}});
   WorldialProcess worldial;
