@@ -11,6 +11,7 @@
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
 #include "../wingui/owner_window.h"
+#include "planner/find_a_time_panel_win32.h"
 #include "support/key_input_win32.h"
 #include "support/planning_doubles.h"
 #include "support/core_doubles.h"
@@ -22,6 +23,7 @@ namespace {
 
 using layout_test::OwnerWindow;
 using test_doubles::FakePlanningHost;
+using test_doubles::FakePlanningPlaces;
 
 using accessibility_test::AccessibleName;
 
@@ -82,9 +84,10 @@ struct PlanATimeWindowTest : testing::Test {
   PlanATimeWindowTest() { host.now = {{2026, 12, 18, 9, 41, 27}}; }
 
   FakePlanningHost host;
+  FakePlanningPlaces places{host};
   int copies = 0;
   OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
-  PlanATimeWindow planner{host, [this] { ++copies; }};
+  PlanATimeWindow planner{host, places, [this] { ++copies; }, [] { return std::wstring(L"copied"); }};
 
   HWND Open() {
     planner.Open(owner.Handle());
@@ -156,18 +159,21 @@ TEST_F(PlanATimeWindowTest, ShowsTheLocalMinuteNowAndThePlacesAndOpensOnlyOnce) 
 TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   HWND window = Open();
   std::vector<int> visited;
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 24; ++i) {
     visited.push_back(GetDlgCtrlID(GetFocus()));
     PressKey(window, VK_TAB);
   }
-  EXPECT_EQ(visited,
-            (std::vector<int>{kDate, kTime, kPlace, kSlider, kWorkFrom, kWorkTo, kMonday, kMonday + 1, kMonday + 2,
-                              kMonday + 3, kMonday + 4, kMonday + 5, kMonday + 6, kCopy, kNow, kClose, kDate}));
+  // "Default" is skipped while the local time's hours, the default, are shown.
+  EXPECT_EQ(visited, (std::vector<int>{kDate,       kTime,       kPlace,      kSlider,     kWorkFrom,     kWorkTo,
+                                       kMonday,     kMonday + 1, kMonday + 2, kMonday + 3, kMonday + 4,   kMonday + 5,
+                                       kMonday + 6, kDayStrip,   kLength,     kFindNext,   kFindPrevious, kFound,
+                                       kDrift,      kSaveEvent,  kCopy,       kNow,        kClose,        kDate}));
 
   const struct {
     WPARAM key;
     int control;
-  } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'F', kWorkFrom}, {'O', kWorkTo}, {'D', kDate}};
+  } accessKeys[] = {{'T', kTime},   {'I', kPlace},  {'V', kSlider}, {'F', kWorkFrom},
+                    {'O', kWorkTo}, {'L', kLength}, {'D', kDate}};
   for (const auto& access : accessKeys) {
     PressKey(window, access.key, KeyWith::Alt);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), access.control) << static_cast<char>(access.key);
@@ -180,6 +186,9 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kSlider)), L"Move the time by quarter hours");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkFrom)), L"Working hours from");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkTo)), L"Working hours to");
+  const std::wstring strip = AccessibleName(GetDlgItem(window, kDayStrip));
+  EXPECT_EQ(strip.rfind(L"Day at a glance: ", 0), 0u) << strip;
+  EXPECT_NE(strip.find(L"Tokyo "), std::wstring::npos) << strip;
   planner.Close();
 }
 
