@@ -51,8 +51,9 @@ TARGETS = [
     ("app+wineserver CPU", "10 ms timer", 1.30),
     ("start-up requests", "same controls", 1.03),
 ]
-# 560 KB, and the 180 KB of the search of places by name (as the packaging test bounds it).
-EXE_SIZE_TARGET_KB = 740
+# 560 KB, the 180 KB of the search of places by name and the 56 KB of finding a time (as the
+# packaging test bounds it).
+EXE_SIZE_TARGET_KB = 796
 
 
 def windows_path(path):

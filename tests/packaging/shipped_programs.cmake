@@ -31,9 +31,10 @@ endfunction()
 # is mapped before any; comctl32 comes from the side-by-side store that the manifest names.
 set(system_dlls advapi32 clbcatq comdlg32 difxapi gdi32 imagehlp imm32 kernel32 msctf msvcrt normaliz nsi ntdll
   ole32 oleaut32 psapi rpcrt4 sechost setupapi shell32 shlwapi user32 wldap32 ws2_32 comctl32)
-# The limits in bytes: 32 KB for the launcher; for the program 560 KB, and the 180 KB by which the
-# search of places by name (their table and its code) made it larger.
-set(size_limits "Kicklet.exe=32768" "Worldial.exe=757760")
+# The limits in bytes: 32 KB for the launcher; for the program 560 KB, the 180 KB by which the
+# search of places by name (their table and its code) made it larger, and the 56 KB of finding a
+# time (the day strip, Find Next, the calendar event).
+set(size_limits "Kicklet.exe=32768" "Worldial.exe=815104")
 
 # The file offset of a relative virtual address of a PE file, from its section table.
 function(file_offset file rva out)

@@ -143,13 +143,13 @@ TEST_F(PlanATimeRulesTest, ATimeShownTwiceIsItsFirstShowingUntilTheUserChoosesTh
   EXPECT_EQ(view.notice,
             L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the earlier "
             L"one, at UTC+02:00.");
-  EXPECT_EQ(view.otherShowing, L"&Later one (UTC+01:00)");
+  EXPECT_EQ(view.otherShowing, L"Later showin&g (UTC+01:00)");
   rules.OtherShowingChosen();
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 1, 30, 0}}));
   EXPECT_EQ(view.notice,
             L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the later "
             L"one, at UTC+01:00.");
-  EXPECT_EQ(view.otherShowing, L"&Earlier one (UTC+02:00)");
+  EXPECT_EQ(view.otherShowing, L"Earlier showin&g (UTC+02:00)");
   // The slider moves from the showing chosen.
   rules.SliderMoved(4);
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 2, 30, 0}}));

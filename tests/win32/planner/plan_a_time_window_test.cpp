@@ -1,6 +1,7 @@
 #include "planner/frm_plan_a_time_win32.h"
 
 #include <commctrl.h>
+#include <cwctype>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -192,6 +193,24 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   planner.Close();
 }
 
+// The access keys of the window's controls, with each key that more than one control has: a key
+// two controls share only moves the focus between them.
+std::wstring SharedAccessKeys(HWND window) {
+  std::wstring keys, shared;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::wstring text = WindowText(child);
+    for (std::size_t at = text.find(L'&'); at != std::wstring::npos && at + 1 < text.size();
+         at = text.find(L'&', at + 2)) {
+      if (text[at + 1] == L'&') continue;
+      const wchar_t key = static_cast<wchar_t>(std::towlower(text[at + 1]));
+      if (keys.find(key) != std::wstring::npos) shared += key;
+      keys += key;
+      break;
+    }
+  }
+  return shared;
+}
+
 // A time the clocks show twice: the notice says which showing is planned, and a button, by its access
 // key, plans the other; it goes with the time.
 TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway) {
@@ -206,10 +225,12 @@ TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway)
             L"02:30 happens twice here: clocks go back at 03:00. Showing the earlier one, "
             L"at UTC+02:00.");
   EXPECT_TRUE(IsWindowVisible(button));
-  EXPECT_EQ(WindowText(button), L"&Later one (UTC+01:00)");
-  PressKey(window, 'L', KeyWith::Alt);
+  EXPECT_EQ(WindowText(button), L"Later showin&g (UTC+01:00)");
+  EXPECT_EQ(SharedAccessKeys(window), L"");
+  PressKey(window, 'G', KeyWith::Alt);
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 1, 30, 0}}));
-  EXPECT_EQ(WindowText(button), L"&Earlier one (UTC+02:00)");
+  EXPECT_EQ(WindowText(button), L"Earlier showin&g (UTC+02:00)");
+  EXPECT_EQ(SharedAccessKeys(window), L"");
   // The time picker keeps the time; set to one that happens once, the notice and the button go.
   EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 2);
   SetFocus(button);
