@@ -252,6 +252,82 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Eastern Standard Time");
 }
 
+// Up, Down, Page Up and Page Down typed in the search box move the list's selection while the user
+// keeps typing in the box; Home and End stay the box's. Enter chooses the item the keys moved to.
+TEST_F(TimeZones, ArrowKeysInTheSearchBoxPickFromTheList) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
+  HWND dialog = worldial.WaitForDialog(L"Time Zone");
+  ASSERT_TRUE(dialog);
+  HWND search = GetDlgItem(dialog, time_zone_ids::kSearch);
+  HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+  const auto selected = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  const auto caret = [&] {
+    DWORD start = 0;
+    SendMessageW(search, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+  };
+  worldial.Type(search, L"Springfield");
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 5 && selected() == 0; }));
+  // Most populous first: Massachusetts, Missouri, then Illinois.
+  ASSERT_TRUE(ListRow(list, 2).starts_with(L"Springfield, Illinois, United States - (UTC-06:00) ")) << ListRow(list, 2);
+
+  ASSERT_TRUE(PressChord(dialog, {VK_NEXT}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 4; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_PRIOR}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 0; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_HOME}));
+  ASSERT_TRUE(WaitUntil([&] { return caret() == 0; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 2; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_UP}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 1; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 2; }));
+  EXPECT_EQ(caret(), 0);  // Home moved the caret, and the arrows left it there
+  EXPECT_EQ(WindowText(search), L"Springfield");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, time_zone_ids::kOk)));
+  GUITHREADINFO focus{};
+  focus.cbSize = sizeof(focus);
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus));
+  EXPECT_EQ(focus.hwndFocus, search);
+
+  ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Springfield"; }));
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"Place1") == std::wstring(L"Springfield;US;39.82;-89.65"); }))
+      << testing::PrintToString(ReadSetting(L"Place1").value_or(L"(none)"));
+  EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Central Standard Time");
+}
+
+// A place's name stays the program's title when "Fixed Offset" has forgotten the place: the next
+// zone chosen titles the pane.
+TEST_F(TimeZones, APlacesTitleOutlivesFixedOffsetAndFollowsTheNextZone) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
+  HWND dialog = worldial.WaitForDialog(L"Time Zone");
+  ASSERT_TRUE(dialog);
+  HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+  worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Toronto");
+  ASSERT_TRUE(WaitUntil([&] { return ListRow(list, 0).starts_with(L"Toronto, Ontario, Canada - "); }));
+  ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
+
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'F'));
+  ASSERT_TRUE(WaitUntil([&] { return !OffsetsGreyed(worldial, 1); }));
+  EXPECT_EQ(worldial.PaneText(1, pane_ids::kZoneTitle), L"Toronto");
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"Place1") && !ReadSetting(L"TimeZone1"); }));
+
+  ASSERT_TRUE(ChooseZone(worldial, 1, L"Osaka, Sapporo"));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Osaka, Sapporo, Tokyo"; }))
+      << testing::PrintToString(worldial.PaneText(1, pane_ids::kZoneTitle));
+}
+
 // A title the program took from a zone follows the next zone chosen, also after a restart and after
 // "Fixed Offset" (which keeps the title with the offset it names); a typed title stays.
 TEST_F(TimeZones, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
