@@ -14,16 +14,17 @@ void FuzzOne(FuzzedDataProvider& data) {
     Check(hours->endMinute >= 0 && hours->endMinute < 1440, "an end outside the day");
     Check(ParseWorkingHours(WorkingHoursText(*hours)) == hours, "read hours did not read back");
     // Work is on at the start of a working day's span, and never on a day without work whose eve
-    // has none either (20 December 2026 is a Sunday).
-    for (int day = 0; day < 7; ++day) {
-      const LocalDateTime start{2026, 12, 20 + day, hours->startMinute / 60, hours->startMinute % 60, 0};
-      if (hours->days[day]) Check(IsWorkingTime(*hours, start), "no work at a span's start");
-      const bool idle = !hours->days[day] && !hours->days[(day + 6) % 7];
+    // has none either (21 December 2026 is a Monday).
+    for (int date = 21; date <= 27; ++date) {
+      const LocalDateTime start{2026, 12, date, hours->startMinute / 60, hours->startMinute % 60, 0};
+      const Weekday day = WeekdayOf(start);
+      if (hours->days.Contains(day)) Check(IsWorkingTime(*hours, start), "no work at a span's start");
+      const bool idle = !hours->days.Contains(day) && !hours->days.Contains(DayBefore(day));
       if (idle) Check(!IsWorkingTime(*hours, start), "work on a day without it");
     }
   }
   WorkingHours any{data.ConsumeIntegralInRange<int>(0, 1439), data.ConsumeIntegralInRange<int>(0, 1439), {}};
-  for (bool& works : any.days) works = data.ConsumeBool();
+  for (const Weekday day : kWeek) any.days.Set(day, data.ConsumeBool());
   Check(ParseWorkingHours(WorkingHoursText(any)) == any, "written hours did not read back");
 }
 

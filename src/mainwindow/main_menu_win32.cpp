@@ -1,5 +1,7 @@
 #include "mainwindow/main_menu_win32.h"
 
+#include <vector>
+
 #include "resources/resource_ids.h"
 
 namespace worldial {
@@ -25,6 +27,14 @@ constexpr MenuCommandId kMenuCommands[] = {
     {IDM_COPY_TIMES, MenuCommand::CopyAllTimes},
 };
 
+// Taken from the main window's table, so that each shortcut is written once.
+UniqueAccelerators PlannerShortcuts(HACCEL all) {
+  std::vector<ACCEL> entries(static_cast<std::size_t>(CopyAcceleratorTableW(all, nullptr, 0)));
+  CopyAcceleratorTableW(all, entries.data(), static_cast<int>(entries.size()));
+  std::erase_if(entries, [](const ACCEL& entry) { return entry.cmd != IDM_PLAN_TIME && entry.cmd != IDM_COPY_TIMES; });
+  return UniqueAccelerators(CreateAcceleratorTableW(entries.data(), static_cast<int>(entries.size())));
+}
+
 UINT MenuId(MenuItem item) { return item == MenuItem::ShowCheck ? IDM_SHOW : IDM_TOPMOST; }
 
 }  // namespace
@@ -33,6 +43,7 @@ MainMenu::MainMenu() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
   accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+  plannerAccelerators_ = PlannerShortcuts(accelerators_);
 }
 
 void MainMenu::SetChecked(MenuItem item, bool checked) {
@@ -48,6 +59,14 @@ std::optional<MenuCommand> MainMenu::CommandOf(int id) {
     if (entry.id == id) return entry.command;
   }
   return std::nullopt;
+}
+
+int MainMenu::TrackPaneMenu(HWND owner, POINT at, bool followsZone) {
+  const UniqueMenu menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_PANEMENU)));
+  HMENU items = GetSubMenu(menu.get(), 0);
+  if (!followsZone) DeleteMenu(items, IDM_PANE_FIXED_OFFSET, MF_BYCOMMAND);
+  return static_cast<int>(
+      TrackPopupMenu(items, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner, nullptr));
 }
 
 void MainMenu::AppendAboutToSystemMenu(HWND window) {

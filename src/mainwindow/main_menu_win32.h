@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "mainwindow/form1.h"
+#include "wingui/unique_handle_win32.h"
 
 namespace worldial {
 
@@ -19,6 +20,8 @@ class MainMenu {
 
   HMENU Handle() const { return menu_; }
   HACCEL Accelerators() const { return accelerators_; }
+  // The shortcuts that also work while the planner has the focus: planning and copying the times.
+  HACCEL PlannerAccelerators() const { return plannerAccelerators_.get(); }
   // The File menu, which the tray icon pops up.
   HMENU FileMenu() const { return GetSubMenu(menu_, 0); }
 
@@ -26,6 +29,8 @@ class MainMenu {
   void SetEnabled(MenuItem item, bool enabled);
 
   static std::optional<MenuCommand> CommandOf(int id);
+  // A pane's menu at a point on the screen, owned by `owner`; the id of the item chosen, 0 for none.
+  static int TrackPaneMenu(HWND owner, POINT at, bool followsZone);
   static void AppendAboutToSystemMenu(HWND window);
   // A system command is compared whole: only the exact minimize command hides to the tray.
   static SystemCommandKind SystemCommandOf(WPARAM command);
@@ -33,6 +38,7 @@ class MainMenu {
  private:
   HMENU menu_ = nullptr;
   HACCEL accelerators_ = nullptr;
+  UniqueAccelerators plannerAccelerators_;
 };
 
 }  // namespace worldial

@@ -73,7 +73,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The shortcuts are the main window's: in the planner, Ctrl+X is no Exit.
     const bool forMain = main && (message.hwnd == main || IsChild(main, message.hwnd));
     if (forMain && TranslateAcceleratorW(main, mainWindow.Accelerators(), &message)) continue;
-    if (HWND planner = mainWindow.Planner(); planner && IsDialogMessageW(planner, &message)) continue;
+    HWND planner = mainWindow.Planner();
+    // Planning and copying the times work there too; their commands go to the main window.
+    const bool forPlanner = planner && (message.hwnd == planner || IsChild(planner, message.hwnd));
+    if (forPlanner && TranslateAcceleratorW(main, mainWindow.PlannerAccelerators(), &message)) continue;
+    if (planner && IsDialogMessageW(planner, &message)) continue;
     if (main && IsDialogMessageW(main, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -1,21 +1,15 @@
 #include "mainwindow/main_window_win32.h"
 
-#include "about/frm_about_win32.h"
 #include "common/app_identity.h"
 #include "wingui/app_identity_win32.h"
-#include "wingui/clipboard_win32.h"
 #include "wingui/dpi_win32.h"
-#include "wingui/link_label_win32.h"
-#include "common/maker_addresses.h"
 #include "wingui/system_colours_win32.h"
 #include "wingui/window_text_win32.h"
 #include "mainwindow/grid_geometry.h"
 #include "mainwindow/single_instance_win32.h"
 #include "resources/resource_ids.h"
-#include "settings/frm_options_win32.h"
 #include "winservices/msubclass_win32.h"
 #include "winservices/translucent_wnd_win32.h"
-#include "zones/frm_time_zone_win32.h"
 
 namespace worldial {
 namespace {
@@ -26,17 +20,10 @@ constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockInterval = 10;
 // A later start's argument text waits for this posted message: the sender is not kept waiting.
 constexpr UINT kLaterStartMessage = WM_APP + 2;
-constexpr wchar_t kTimesNotCopied[] =
-    L"The times could not be copied: another program is using the clipboard. Try again in a moment.";
 }  // namespace
 
 MainWindow::MainWindow(const Form1Services& services, const PlanningServices& planning)
-    : WindowBase(L"Form1"),
-      services_(services),
-      form_(*this, services),
-      planning_({form_, planning.rules, planning.clock, services.store, services.formats}, *this),
-      planner_(planning_, [this] { CopyAllTimes(); }),
-      clipboard_([this] { services_.prompts.ShowMessage(kTimesNotCopied, kAppTitle, PromptIcon::Warning); }) {}
+    : WindowBase(L"Form1"), services_(services), form_(*this, services), planner_(form_, services, planning, *this) {}
 
 MainWindow::~MainWindow() {
   // The pane windows refer to the panes' models; they go first.
@@ -266,7 +253,7 @@ void MainWindow::MakeTranslucent(uint8_t alpha) { MTranslucentWnd::MakeTransluce
 void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 void MainWindow::CreatePaneWindow(int index, DisplayControl& pane) {
-  panes_.Create(Handle(), index, pane, Dpi(), [this, index](PaneMenuChoice choice) { OnPaneMenu(index, choice); });
+  panes_.Create(Handle(), index, pane, Dpi(), [this, index](POINT at) { OnPaneMenu(index, at); });
   planner_.PanesChanged();
 }
 
@@ -280,62 +267,10 @@ void MainWindow::PlacePanes(const std::vector<PanePlace>& grid) {
   RepaintLayout();
 }
 
-void MainWindow::OnPaneMenu(int index, PaneMenuChoice choice) {
-  if (choice == PaneMenuChoice::FixedOffset) return form_.FixOffset(index);
-  if (choice == PaneMenuChoice::PlanATime) return form_.Command(MenuCommand::PlanATime);
-  if (choice == PaneMenuChoice::CopyAllTimes) return form_.Command(MenuCommand::CopyAllTimes);
-  // The system's list is slow to build: once for each opening of the dialog.
-  SetBusyPointer(true);
-  const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
-  SetBusyPointer(false);
-  if (const auto chosen = ShowTimeZoneDialog(Handle(), zones, form_.Pane(index).TimeZoneProp())) {
-    form_.FollowZone(index, chosen->zone, chosen->place);
-  }
-}
-
 std::optional<MenuCommand> MainWindow::ShowFileMenuAsPopup() {
   return MainMenu::CommandOf(tray_.PopUp(menu_.FileMenu()));
 }
 
 void MainWindow::FocusWindow() { SetForegroundWindow(Handle()); }
-
-void MainWindow::ShowAbout() {
-  ShowAboutBox(Handle(), [this] { OpenUpdatePage(); });
-}
-
-void MainWindow::ShowOptions() { ShowOptionsDialog(Handle(), services_.store, form_, services_.errors); }
-
-void MainWindow::OpenHelp() {
-  const std::wstring page = ProgramFolder() + L"\\Worldial.html";
-  const DWORD attributes = GetFileAttributesW(page.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    services_.prompts.ShowMessage(
-        L"The help page could not be found:\n" + page + L"\n\nReinstall Worldial to restore it.", kAppTitle,
-        PromptIcon::Warning);
-    return;
-  }
-  OpenLink(Handle(), page);
-}
-
-void MainWindow::OpenUpdatePage() { OpenLink(Handle(), kUpdatePage); }
-
-void MainWindow::CopyAllTimes() { clipboard_.Put(Handle(), planning_.CopiedText()); }
-
-void MainWindow::ShowWorkingMarks(const std::vector<PlanMark>& marks) {
-  for (int i = 0; i < form_.PaneCount(); ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    PaneWindow* pane = panes_.Window(i);
-    if (!pane) continue;
-    if (index >= marks.size()) {
-      pane->SetMark(PaneMark::WorkingHours, L"");
-    } else if (marks[index] == PlanMark::WorkingHours) {
-      pane->SetMark(PaneMark::WorkingHours, L"Working hours", L"in working hours");
-    } else if (marks[index] == PlanMark::Night) {
-      pane->SetMark(PaneMark::WorkingHours, L"Night", L"night, outside working hours");
-    } else {
-      pane->SetMark(PaneMark::WorkingHours, L"Off hours", L"outside working hours");
-    }
-  }
-}
 
 }  // namespace worldial

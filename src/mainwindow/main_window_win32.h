@@ -13,11 +13,9 @@
 #include "mainwindow/local_time_frame_win32.h"
 #include "mainwindow/main_menu_win32.h"
 #include "mainwindow/pane_grid_placer_win32.h"
+#include "mainwindow/planner_link_win32.h"
 #include "mainwindow/tray_icon_win32.h"
-#include "planner/frm_plan_a_time_win32.h"
-#include "planner/pane_planning.h"
 #include "winservices/isubclass_win32.h"
-#include "wingui/clipboard_win32.h"
 #include "wingui/control_table_win32.h"
 #include "wingui/focus_keeper_win32.h"
 #include "wingui/unique_handle_win32.h"
@@ -28,14 +26,7 @@ namespace worldial {
 // The main window's class: a later start of the program finds the running copy by it.
 inline constexpr wchar_t kMainWindowClass[] = L"WorldialMainWindow";
 
-// What planning needs besides the main window's services: the clock the panes read (the same as
-// the services' clock) and the zones' rules by year.
-struct PlanningServices {
-  PlannedClock& clock;
-  ZoneRuleBook& rules;
-};
-
-class MainWindow final : public WindowBase, public Form1View, public ISubclass, private PlanningDisplay {
+class MainWindow final : public WindowBase, public Form1View, public ISubclass {
  public:
   MainWindow(const Form1Services& services, const PlanningServices& planning);
   ~MainWindow() override;
@@ -44,6 +35,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void Create();
   void Load(const std::wstring& argumentText);
   HACCEL Accelerators() const { return menu_.Accelerators(); }
+  HACCEL PlannerAccelerators() const { return menu_.PlannerAccelerators(); }
   // The "Plan a Time" window while it is open: the message loop gives it its dialog keys.
   HWND Planner() const { return planner_.Handle(); }
 
@@ -76,9 +68,9 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void ShowOptions() override;
   void OpenHelp() override;
   void OpenUpdatePage() override;
-  void ShowPlanner() override { planner_.Open(Handle()); }
+  void ShowPlanner() override { planner_.Open(); }
   void ClosePlanner() override { planner_.Close(); }
-  void CopyAllTimes() override;
+  void CopyAllTimes() override { planner_.CopyAllTimes(); }
 
   // ISubclass: the system commands of this window.
   int32_t MsgResponse() const override { return ResponseConsume; }
@@ -94,13 +86,11 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   void FitToGrid();
   // The program's icons at the sizes of the window's DPI, in the title bar and the tray.
   void LoadIcons();
-  void OnPaneMenu(int index, PaneMenuChoice choice);
+  void OnPaneMenu(int index, POINT at);
+  void ChooseZone(int index);
   void RepaintLayout();
   bool QueueLaterStart(LPARAM copyData);
   void RunLaterStarts();
-  // PlanningDisplay
-  void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  void ShowWorkingMarks(const std::vector<PlanMark>& marks) override;
 
   Form1Services services_;
   MainMenu menu_;
@@ -120,9 +110,7 @@ class MainWindow final : public WindowBase, public Form1View, public ISubclass, 
   // Argument texts of later starts, run one after the other once no modal window of ours is open.
   LaterStartQueue laterStarts_;
   Form1 form_;
-  PanePlanning planning_;
-  PlanATimeWindow planner_;
-  ClipboardWriter clipboard_;
+  PlannerLink planner_;
 };
 
 }  // namespace worldial

@@ -6,8 +6,7 @@
 
 namespace worldial {
 
-void PaneGridPlacer::Create(HWND parent, int index, DisplayControl& pane, int dpi,
-                            std::function<void(PaneMenuChoice)> onMenu) {
+void PaneGridPlacer::Create(HWND parent, int index, DisplayControl& pane, int dpi, std::function<void(POINT)> onMenu) {
   auto window = std::make_unique<PaneWindow>(parent, pane, dpi);
   SetWindowLongPtrW(window->Handle(), GWLP_ID, pane_ids::kFirstPane + index);
   window->SetMenuHandler(std::move(onMenu));

@@ -21,8 +21,8 @@ class PaneGridPlacer {
   PaneGridPlacer& operator=(const PaneGridPlacer&) = delete;
 
   // Creates pane `index`'s window, hidden, as a child of `parent` bound to `pane`, which must
-  // outlive it; its menu's commands go to `onMenu`.
-  void Create(HWND parent, int index, DisplayControl& pane, int dpi, std::function<void(PaneMenuChoice)> onMenu);
+  // outlive it; `onMenu` shows its menu at a point on the screen.
+  void Create(HWND parent, int index, DisplayControl& pane, int dpi, std::function<void(POINT)> onMenu);
   // Hides, then destroys.
   void Destroy(int index);
   void DestroyAll() { windows_.clear(); }

@@ -281,6 +281,14 @@ void DisplayControl::SetMinuteValue(int16_t value) {
   WriteMinuteText(std::to_wstring(value));
 }
 
+void DisplayControl::SetWorkingMark(const std::wstring& shown, const std::wstring& spoken) {
+  if (shown == workingMark_ && spoken == workingMarkSpoken_) return;
+  workingMark_ = shown;
+  workingMarkSpoken_ = spoken;
+  changed_ = true;
+  NotifyChanged();
+}
+
 void DisplayControl::NotifyChanged() {
   if (!changed_) return;
   changed_ = false;

@@ -92,6 +92,11 @@ class DisplayControl {
   // In the seven days before that change, the pane's short mark of it ("Clocks go back Sun"); ""
   // otherwise.
   const std::wstring& ChangeMark() const { return changeMark_; }
+  // While a moment is planned: the pane's mark of whether its time lies in working hours, and the
+  // same in words for its accessible name; "" otherwise.
+  const std::wstring& WorkingMark() const { return workingMark_; }
+  const std::wstring& WorkingMarkSpoken() const { return workingMarkSpoken_; }
+  void SetWorkingMark(const std::wstring& shown, const std::wstring& spoken);
 
   // Recomputes the shifted local time from the two spinner values, or, while the pane follows a
   // zone, the zone's local time and offset. The time is formatted again only when it differs from
@@ -178,6 +183,8 @@ class DisplayControl {
   std::wstring sunNotice_;
   std::optional<LocalDateTime> sunDate_;  // the place's date the sun notice was worded for
   std::wstring changeMark_;
+  std::wstring workingMark_;
+  std::wstring workingMarkSpoken_;
 };
 
 }  // namespace worldial

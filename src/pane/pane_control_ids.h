@@ -16,7 +16,9 @@ inline constexpr int kHrUpDown = 15;
 inline constexpr int kMinUpDown = 16;
 inline constexpr int kMinLabel = 17;
 inline constexpr int kHrLabel = 18;
-// The line of marks beneath the time; made when the pane first shows a mark.
+// The lines of marks, made when the pane first shows a mark of their kind: a change of the clocks
+// beneath the time, working hours above it.
 inline constexpr int kMarks = 19;
+inline constexpr int kWorkingMark = 20;
 
 }  // namespace worldial::pane_ids

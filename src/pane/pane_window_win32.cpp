@@ -12,16 +12,12 @@
 #include "wingui/window_text_win32.h"
 #include "pane/offset_edit_filter_win32.h"
 #include "pane/pane_field_names.h"
+#include "pane/pane_menu_win32.h"
 
 namespace worldial {
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"WorldialPane";
-constexpr UINT_PTR kMenuKeySubclassId = 2;
-constexpr UINT kTimeZoneCommand = 1;
-constexpr UINT kFixedOffsetCommand = 2;
-constexpr UINT kPlanATimeCommand = 3;
-constexpr UINT kCopyAllTimesCommand = 4;
 constexpr double kPaneWidthTwips = 2295;
 constexpr double kPaneHeightTwips = 1335;
 
@@ -45,12 +41,6 @@ const ControlSpec kControls[] = {
     {L"BUTTON", L"", kChild | BS_GROUPBOX, 0, {0, 0, kPaneWidthTwips, kPaneHeightTwips}, pane_ids::kFrame},
 };
 
-// Beneath the time's text, over the empty lower part of its label, above the offsets.
-const ControlSpec kMarksLine[] = {
-    {L"STATIC", L"", kChild | SS_CENTER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, {200, 690, 1960, 255}, pane_ids::kMarks},
-};
-constexpr wchar_t kMarkSeparator[] = L"  \x00B7  ";
-
 bool RegisterPaneClass(WNDPROC windowProc) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
@@ -66,23 +56,6 @@ void WritePosition(HWND upDown, std::optional<int16_t>& shown, int16_t value) {
 void SetRange(HWND upDown, int16_t lowest, int16_t highest) {
   // The lower end first, so that the upper arrow raises the value.
   SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(static_cast<INT_PTR>(lowest)), highest);
-}
-
-// A menu asked for from the keyboard comes without a place: both coordinates are -1.
-bool FromKeyboard(LPARAM screenPoint) { return GET_X_LPARAM(screenPoint) == -1 && GET_Y_LPARAM(screenPoint) == -1; }
-
-// A box shows its own edit menu on a right-click, but Shift+F10 and the menu key open the pane's.
-LRESULT CALLBACK MenuKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
-  return AtBoundary(
-      L"DisplayControl", L"ContextMenu",
-      [&] {
-        if (message == WM_CONTEXTMENU && FromKeyboard(lParam)) {
-          return SendMessageW(GetParent(edit), message, wParam, lParam);
-        }
-        if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, MenuKeyProc, id);
-        return DefSubclassProc(edit, message, wParam, lParam);
-      },
-      [&] { return DefSubclassProc(edit, message, wParam, lParam); });
 }
 
 // The dialog manager would take Up and Down for moving between controls; the focused spinner
@@ -131,6 +104,16 @@ void PaneWindow::Rescale(int dpi) {
   SetWindowPos(Handle(), nullptr, 0, 0, TwipsToPixels(kPaneWidthTwips, dpi), TwipsToPixels(kPaneHeightTwips, dpi),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layout_.Rescale(Handle(), dpi);
+  NarrowOffsetMargins();
+}
+
+// The hour box is just wide enough for "-24" between narrow margins: the margins the edit control
+// takes from its font (again with each new font) would cut off the last digit.
+void PaneWindow::NarrowOffsetMargins() {
+  const int margin = MulDiv(1, Dpi(), 96);
+  for (const int box : {pane_ids::kHrText, pane_ids::kMinText}) {
+    SendMessageW(Control(box), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+  }
 }
 
 HWND PaneWindow::Control(int id) const {
@@ -144,10 +127,11 @@ void PaneWindow::SetUpControls() {
   SendMessageW(Control(pane_ids::kZoneTitle), EM_LIMITTEXT, DisplayControl::kTitleLimit, 0);
   SendMessageW(Control(pane_ids::kHrText), EM_LIMITTEXT, DisplayControl::kHourTextLimit, 0);
   SendMessageW(Control(pane_ids::kMinText), EM_LIMITTEXT, DisplayControl::kMinuteTextLimit, 0);
+  NarrowOffsetMargins();
   FilterOffsetEdit(Control(pane_ids::kHrText), OffsetBox::Hour);
   FilterOffsetEdit(Control(pane_ids::kMinText), OffsetBox::Minute);
   for (const int box : {pane_ids::kZoneTitle, pane_ids::kHrText, pane_ids::kMinText}) {
-    SetWindowSubclass(Control(box), MenuKeyProc, kMenuKeySubclassId, 0);
+    SendMenuKeysToPane(Control(box));
   }
   SetRange(Control(pane_ids::kHrUpDown), DisplayControl::kHourMin, DisplayControl::kHourMax);
   SetRange(Control(pane_ids::kMinUpDown), DisplayControl::kMinuteMin, DisplayControl::kMinuteMax);
@@ -170,70 +154,6 @@ void PaneWindow::NameControls() {
   NameFrame();
 }
 
-void PaneWindow::SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken) {
-  Mark& mark = marks_[static_cast<std::size_t>(kind)];
-  const std::wstring& said = spoken.empty() ? shown : spoken;
-  if (mark.shown == shown && mark.spoken == said) return;
-  mark = {shown, shown.empty() ? std::wstring() : said};
-  ShowMarks();
-  NameFrame();
-}
-
-void PaneWindow::ShowMarks() {
-  std::wstring text;
-  for (const Mark& mark : marks_) {
-    if (mark.shown.empty()) continue;
-    if (!text.empty()) text += kMarkSeparator;
-    text += mark.shown;
-  }
-  if (text == shownMarks_ || !Handle()) return;
-  shownMarks_ = text;
-  if (!marksLine_) {
-    marksLine_ = layout_.Add(Handle(), kMarksLine).front();
-    // Above the time label, whose lower part it covers, and above the frame.
-    SetWindowPos(marksLine_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  SetWindowTextW(marksLine_, shownMarks_.c_str());
-}
-
-// A screen reader names the group it enters by its frame: the pane's title and its marks. A frame
-// is left to its own (empty) name until the first mark comes.
-void PaneWindow::NameFrame() {
-  std::wstring name = namedTitle_;
-  bool marked = false;
-  for (const Mark& mark : marks_) {
-    if (mark.spoken.empty()) continue;
-    name += L", " + mark.spoken;
-    marked = true;
-  }
-  if ((!namedFrame_ && !marked) || name == namedFrame_ || !Handle()) return;
-  namedFrame_ = name;
-  SetAccessibleName(Control(pane_ids::kFrame), name);
-}
-
-void PaneWindow::ShowChangeNotice(const std::wstring& notice) {
-  if (notice == shownNotice_) return;
-  shownNotice_ = notice;
-  HWND label = Control(pane_ids::kTimeLabel);
-  if (!changeTip_) {
-    if (notice.empty()) return;
-    changeTip_.reset(CreateToolTipWindow(Handle()));
-    // A static label lets the mouse through to the pane unless it notifies its parent of clicks.
-    SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
-    AddToolTip(changeTip_.get(), Handle(), label, notice.c_str());
-    // A width of its own lets the tip break its lines (the clocks' change, then the sun).
-    constexpr int kTipWidthTwips = 9000;
-    SendMessageW(changeTip_.get(), TTM_SETMAXTIPWIDTH, 0, TwipsToPixels(kTipWidthTwips, Dpi()));
-    return;
-  }
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(label);
-  tool.lpszText = const_cast<wchar_t*>(shownNotice_.c_str());
-  SendMessageW(changeTip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 void PaneWindow::PaneChanged() {
   if (!Handle()) return;
   if (model_.ZoneTitleProp() != namedTitle_) NameControls();
@@ -251,6 +171,7 @@ void PaneWindow::PaneChanged() {
   const std::wstring& sun = model_.SunNotice();
   const std::wstring& change = model_.ChangeNotice();
   ShowChangeNotice(change.empty() || sun.empty() ? change + sun : change + L"\r\n" + sun);
+  SetMark(PaneMark::WorkingHours, model_.WorkingMark(), model_.WorkingMarkSpoken());
   SetMark(PaneMark::ClockChange, model_.ChangeMark(), model_.ChangeNotice());
   writing_ = false;
 }
@@ -278,29 +199,6 @@ void PaneWindow::ShowFollowing(bool following) {
   for (const int spinner : {pane_ids::kHrUpDown, pane_ids::kMinUpDown}) {
     EnableWindow(Control(spinner), following ? FALSE : TRUE);
   }
-}
-
-void PaneWindow::ShowPaneMenu(LPARAM screenPoint) {
-  if (!menuHandler_) return;
-  POINT at{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
-  if (FromKeyboard(screenPoint)) {
-    // From the keyboard: below the box that has the focus, or at the pane's corner.
-    RECT box{};
-    HWND focus = GetFocus();
-    GetWindowRect(focus && IsChild(Handle(), focus) ? focus : Handle(), &box);
-    at = {box.left, box.bottom};
-  }
-  const UniqueMenu menu(CreatePopupMenu());
-  AppendMenuW(menu.get(), MF_STRING, kTimeZoneCommand, L"Time &Zone...");
-  if (model_.FollowsZone()) AppendMenuW(menu.get(), MF_STRING, kFixedOffsetCommand, L"&Fixed Offset");
-  AppendMenuW(menu.get(), MF_STRING, kPlanATimeCommand, L"&Plan a Time...\tCtrl+P");
-  AppendMenuW(menu.get(), MF_STRING, kCopyAllTimesCommand, L"&Copy All Times\tCtrl+Shift+C");
-  const auto command =
-      TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, Handle(), nullptr);
-  if (command == kTimeZoneCommand) menuHandler_(PaneMenuChoice::TimeZone);
-  if (command == kFixedOffsetCommand) menuHandler_(PaneMenuChoice::FixedOffset);
-  if (command == kPlanATimeCommand) menuHandler_(PaneMenuChoice::PlanATime);
-  if (command == kCopyAllTimesCommand) menuHandler_(PaneMenuChoice::CopyAllTimes);
 }
 
 LRESULT PaneWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -17,10 +17,7 @@
 
 namespace worldial {
 
-// The commands of a pane's own menu.
-enum class PaneMenuChoice { TimeZone, FixedOffset, PlanATime, CopyAllTimes };
-
-// The short marks a pane can show on a line beneath its time, side by side in this order.
+// The short marks a pane can show on lines of their own near its time.
 enum class PaneMark { WorkingHours, ClockChange };
 
 class PaneWindow final : public WindowBase, public PaneObserver {
@@ -37,24 +34,24 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // controls show is known here, so a tick that changes the time writes the time label alone.
   void PaneChanged() override;
 
-  // Shows `shown` as the pane's mark of that kind, or removes it when "". The pane's accessible name
-  // (its frame's) is its title followed by what each mark says: `spoken`, or `shown` when `spoken`
-  // is "". The line of marks is made when the first mark comes (a pane that never shows one costs
-  // nothing), drawn in the system's colours like the pane's other texts.
-  void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
-
-  // Who carries out the pane menu's commands (right-click, Shift+F10 or the menu key).
-  void SetMenuHandler(std::function<void(PaneMenuChoice)> handler) { menuHandler_ = std::move(handler); }
+  // Who shows the pane's menu (on a right-click, Shift+F10 or the menu key), at a point on the screen.
+  void SetMenuHandler(std::function<void(POINT)> handler) { menuHandler_ = std::move(handler); }
 
  private:
+  // Shows `shown` as the pane's mark of that kind, or removes it when "". The pane's accessible name
+  // (its frame's) is its title followed by what each mark says: `spoken`, or `shown` when `spoken`
+  // is "". A mark's line is made when the first mark of its kind comes (a pane that never shows one
+  // costs nothing), drawn in the system's colours like the pane's other texts.
+  void SetMark(PaneMark kind, const std::wstring& shown, const std::wstring& spoken = L"");
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetUpControls();
+  void NarrowOffsetMargins();
   void NameControls();
   void OnEditCommand(int id, WORD code);
   LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
   void ShowPaneMenu(LPARAM screenPoint);
   void ShowFollowing(bool following);
-  void ShowMarks();
+  void ShowMark(PaneMark kind);
   void NameFrame();
   // The time label's tool tip: the notice of the followed zone's next change, "" for none.
   void ShowChangeNotice(const std::wstring& notice);
@@ -77,15 +74,14 @@ class PaneWindow final : public WindowBase, public PaneObserver {
   // True while PaneChanged writes the controls: the change notices that causes are not the user's.
   bool writing_ = false;
   bool showsFollowing_ = false;
-  std::function<void(PaneMenuChoice)> menuHandler_;
+  std::function<void(POINT)> menuHandler_;
   // The title the accessible names were made from.
   std::wstring namedTitle_;
   struct Mark {
     std::wstring shown, spoken;
   };
   std::array<Mark, 2> marks_;
-  HWND marksLine_ = nullptr;  // none until the first mark
-  std::wstring shownMarks_;
+  std::array<HWND, 2> markLines_{};         // each made with the first mark of its kind
   std::optional<std::wstring> namedFrame_;  // the frame's accessible name, once it has one of its own
   // The time label's tool tip, made with the first notice; a pop-up that the pane must destroy.
   UniqueWindow changeTip_;

@@ -4,8 +4,9 @@
 
 #include <utility>
 
+#include "planner/planner_place_win32.h"
+#include "planner/time_pickers_win32.h"
 #include "wingui/accessible_name_win32.h"
-#include "wingui/local_clock_win32.h"
 #include "wingui/dialog_base_win32.h"
 
 namespace worldial {
@@ -32,6 +33,8 @@ const ControlSpec kControls[] = {
     {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_LONGDATEFORMAT, 0, {1020, 120, 4080, 315}, kDate},
     {WC_STATICW, L"&Time:", kVisible | SS_LEFT, 0, {120, 585, 855, 255}, kTimeLabel},
     {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {1020, 540, 1695, 315}, kTime},
+    // Shown only for a time the clocks show twice.
+    {WC_BUTTONW, L"", WS_TABSTOP | BS_PUSHBUTTON, 0, {2835, 525, 2265, 345}, kOtherShowing},
     {WC_STATICW, L"&In:", kVisible | SS_LEFT, 0, {120, 1005, 855, 255}, kPlaceLabel},
     {WC_COMBOBOXW, L"", kTabStop | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {1020, 960, 4080, 315}, kPlace},
     {WC_STATICW, L"Mo&ve:", kVisible | SS_LEFT, 0, {120, 1425, 855, 255}, kSliderLabel},
@@ -42,21 +45,29 @@ const ControlSpec kControls[] = {
      {960, 1380, 4200, 420},
      kSlider,
      L"Moves the time by quarter hours, up to a day either way"},
-    {WC_BUTTONW, L"Working hours", kVisible | BS_GROUPBOX, 0, {120, 1920, 4980, 1080}, kWorkingHoursFrame},
-    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2265, 600, 255}, kWorkFromLabel},
-    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2220, 1500, 315}, kWorkFrom},
-    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2265, 450, 255}, kWorkToLabel},
-    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2220, 1500, 315}, kWorkTo},
-    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 2625, 660, 255}, kMonday},
-    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 2625, 660, 255}, kMonday + 1},
-    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 2625, 660, 255}, kMonday + 2},
-    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 2625, 660, 255}, kMonday + 3},
-    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 2625, 660, 255}, kMonday + 4},
-    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 2625, 660, 255}, kMonday + 5},
-    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 2625, 660, 255}, kMonday + 6},
-    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3120, 1575, 375}, kCopy},
-    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3120, 1095, 375}, kNow},
-    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3120, 1095, 375}, kClose},
+    // Two lines, for what happens to a time the clocks skip or show twice.
+    {WC_STATICW, L"", kVisible | SS_LEFT | SS_NOPREFIX, 0, {120, 1860, 4980, 390}, kNotice},
+    // A span that ends where it starts lasts a whole day: the frame's caption says so.
+    {WC_BUTTONW,
+     L"Working hours (From = To: 24 hours)",
+     kVisible | BS_GROUPBOX,
+     0,
+     {120, 2370, 4980, 1080},
+     kWorkingHoursFrame},
+    {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2715, 600, 255}, kWorkFromLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2670, 1500, 315}, kWorkFrom},
+    {WC_STATICW, L"T&o:", kVisible | SS_LEFT, 0, {2520, 2715, 450, 255}, kWorkToLabel},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {3000, 2670, 1500, 315}, kWorkTo},
+    {WC_BUTTONW, L"&Mon", kDayBox, 0, {240, 3075, 660, 255}, kMonday},
+    {WC_BUTTONW, L"T&ue", kDayBox, 0, {930, 3075, 660, 255}, kMonday + 1},
+    {WC_BUTTONW, L"&Wed", kDayBox, 0, {1620, 3075, 660, 255}, kMonday + 2},
+    {WC_BUTTONW, L"T&hu", kDayBox, 0, {2310, 3075, 660, 255}, kMonday + 3},
+    {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 3075, 660, 255}, kMonday + 4},
+    {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 3075, 660, 255}, kMonday + 5},
+    {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 3075, 660, 255}, kMonday + 6},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3570, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3570, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3570, 1095, 375}, kClose},
 };
 
 constexpr int kPlaceListRows = 13;  // the local time and twelve panes
@@ -77,13 +88,13 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
             .clientWidthTwips = 5220,
-            .clientHeightTwips = 3615,
-            .placement = DialogPlacement::BesideOwner};
+            .clientHeightTwips = 4065};
   }
 
   bool OnInit() override {
+    PlaceBesideOwner(Handle());
     AddControls(kControls);
-    SetUpPickers();
+    for (const int picker : {kTime, kWorkFrom, kWorkTo}) UseShortTimeFormat(Item(picker));
     SetUpSlider();
     SizeDroppedList(Item(kPlace), kPlaceListRows);
     SetAccessibleName(Item(kDate), L"Date");
@@ -112,6 +123,9 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
       case kNow:
         Guard(L"cmdNow_Click", [&] { rules_.Now(); });
         return true;
+      case kOtherShowing:
+        Guard(L"OtherShowing_Click", [&] { rules_.OtherShowingChosen(); });
+        return true;
       case kClose:  // also Escape and the close box
         Close(0);
         return true;
@@ -131,7 +145,8 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
       if (header.code == DTN_DATETIMECHANGE && !showing_) {
         const auto id = static_cast<int>(header.idFrom);
-        if (id == kDate || id == kTime) Guard(L"Picker_Change", [&] { rules_.WallTimeSet(PickedWallTime()); });
+        if (id == kDate || id == kTime)
+          Guard(L"Picker_Change", [&] { rules_.WallTimeSet(PickedWallTime(Item(kDate), Item(kTime))); });
         if (id == kWorkFrom || id == kWorkTo) {
           Guard(L"WorkHours_Change", [&] { rules_.WorkingHoursSet(ShownWorkingHours()); });
         }
@@ -165,12 +180,8 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
   }
 
   void ShowWallTime(const LocalDateTime& wallTime) override {
-    SYSTEMTIME shown = ToSystemTime(wallTime);
-    shown.wSecond = 0;
     const bool wasShowing = std::exchange(showing_, true);
-    for (const int picker : {kDate, kTime}) {
-      SendMessageW(Item(picker), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&shown));
-    }
+    worldial::ShowWallTime(Item(kDate), Item(kTime), wallTime);
     showing_ = wasShowing;
   }
 
@@ -178,57 +189,34 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
 
   void ShowWorkingHours(const WorkingHours& hours) override {
     const bool wasShowing = std::exchange(showing_, true);
-    ShowMinuteOfDay(kWorkFrom, hours.startMinute);
-    ShowMinuteOfDay(kWorkTo, hours.endMinute);
+    ShowMinuteOfDay(Item(kWorkFrom), hours.startMinute);
+    ShowMinuteOfDay(Item(kWorkTo), hours.endMinute);
     showing_ = wasShowing;
-    for (int i = 0; i < 7; ++i) {
-      // The boxes run Monday to Sunday; the days count from Sunday.
-      SendMessageW(Item(kMonday + i), BM_SETCHECK, hours.days[(i + 1) % 7] ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const Weekday day : kWeek) {
+      SendMessageW(DayBox(day), BM_SETCHECK, hours.days.Contains(day) ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+  }
+
+  void ShowNotice(const std::wstring& text) override { SetWindowTextW(Item(kNotice), text.c_str()); }
+
+  void ShowOtherShowing(const std::wstring& buttonText) override {
+    HWND button = Item(kOtherShowing);
+    SetWindowTextW(button, buttonText.c_str());
+    // The focus does not stay on a button that goes: it goes back to the time it was about.
+    if (buttonText.empty() && GetFocus() == button) SetFocus(Item(kTime));
+    ShowWindow(button, buttonText.empty() ? SW_HIDE : SW_SHOW);
   }
 
   WorkingHours ShownWorkingHours() const {
     WorkingHours hours;
-    hours.startMinute = PickedMinuteOfDay(kWorkFrom);
-    hours.endMinute = PickedMinuteOfDay(kWorkTo);
-    for (int i = 0; i < 7; ++i) {
-      hours.days[(i + 1) % 7] = SendMessageW(Item(kMonday + i), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
+    hours.startMinute = PickedMinuteOfDay(Item(kWorkFrom));
+    hours.endMinute = PickedMinuteOfDay(Item(kWorkTo));
+    for (const Weekday day : kWeek) hours.days.Set(day, SendMessageW(DayBox(day), BM_GETCHECK, 0, 0) == BST_CHECKED);
     return hours;
   }
 
-  void ShowMinuteOfDay(int picker, int minuteOfDay) {
-    SYSTEMTIME time = ToSystemTime({2026, 1, 1, minuteOfDay / 60, minuteOfDay % 60, 0});
-    SendMessageW(Item(picker), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
-  }
-
-  int PickedMinuteOfDay(int picker) const {
-    SYSTEMTIME time{};
-    SendMessageW(Item(picker), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
-    return time.wHour * 60 + time.wMinute;
-  }
-
-  // The date of the date picker at the time of the time picker.
-  LocalDateTime PickedWallTime() const {
-    SYSTEMTIME date{};
-    SYSTEMTIME time{};
-    SendMessageW(Item(kDate), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
-    SendMessageW(Item(kTime), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
-    LocalDateTime picked = FromSystemTime(date);
-    picked.hour = time.wHour;
-    picked.minute = time.wMinute;
-    picked.second = 0;
-    return picked;
-  }
-
-  // The time pickers show hours and minutes in the user's short time format.
-  void SetUpPickers() {
-    wchar_t format[80] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTTIME, format, 80) <= 0) return;
-    for (const int picker : {kTime, kWorkFrom, kWorkTo}) {
-      SendMessageW(Item(picker), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
-    }
-  }
+  // The boxes run Monday to Sunday, as the days do.
+  HWND DayBox(Weekday day) const { return Item(kMonday + static_cast<int>(day)); }
 
   void SetUpSlider() {
     HWND slider = Item(kSlider);

@@ -29,6 +29,8 @@ inline constexpr int kWorkTo = 113;
 inline constexpr int kMonday = 114;  // the working days' boxes, Monday to Sunday: 114..120
 inline constexpr int kCopy = 121;
 inline constexpr int kNow = 122;
+inline constexpr int kNotice = 123;        // what happens to a time the clocks skip or show twice
+inline constexpr int kOtherShowing = 124;  // a time shown twice: its other showing
 // IDCANCEL, so that Escape and the close box press it.
 inline constexpr int kClose = IDCANCEL;
 }  // namespace plan_a_time_ids

@@ -2,6 +2,7 @@
 
 #include "places/sun.h"
 #include "planner/copied_times.h"
+#include "zones/zone_changes.h"
 
 namespace worldial {
 
@@ -21,6 +22,22 @@ UtcInstant PanePlanning::InstantAt(int place, const LocalDateTime& wallTime) con
   return InstantOfPaneTime(SourceOf(place - 1, wallTime.year), local, wallTime);
 }
 
+std::optional<ZoneChange> PanePlanning::ChangeNear(int place, const UtcInstant& at) const {
+  constexpr int64_t kDay = 24 * 60;
+  const int year = at.time.year;
+  const PaneTimeSource source = place == 0 ? PaneTimeSource{} : SourceOf(place - 1, year);
+  // A fixed pane's clocks change with the local ones, moved by its offset.
+  auto change = NextChange(source.zone ? *source.zone : services_.rules.Local(year), {AddMinutes(at.time, -kDay)});
+  if (!change || change->at.time > AddMinutes(at.time, kDay)) return std::nullopt;
+  if (!source.zone) {
+    const int64_t offset = int64_t{source.offset.hour} * 60 + source.offset.minute;
+    change->wallClockBefore = AddMinutes(change->wallClockBefore, offset);
+    change->offsetBefore += offset;
+    change->offsetAfter += offset;
+  }
+  return change;
+}
+
 void PanePlanning::ShowMoment(const std::optional<UtcInstant>& planned) {
   planning_ = true;
   if (planned) {
@@ -36,7 +53,7 @@ void PanePlanning::EndPlanning() {
   planning_ = false;
   services_.clock.Unplan();
   display_.ShowTimesAgain();
-  display_.ShowWorkingMarks({});
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) services_.panes.Pane(i).SetWorkingMark(L"", L"");
 }
 
 WorkingHours PanePlanning::CurrentWorkingHours() const {
@@ -82,18 +99,17 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 void PanePlanning::ShowMarks() {
   const WorkingHours hours = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
-  std::vector<PlanMark> marks;
   for (int i = 0; i < services_.panes.PaneCount(); ++i) {
-    const auto& place = services_.panes.Pane(i).PanePlace();
+    DisplayControl& pane = services_.panes.Pane(i);
+    const auto& place = pane.PanePlace();
+    PlanMark mark = PlanMark::OffHours;
     if (IsWorkingTime(hours, PaneAt(i, at).time)) {
-      marks.push_back(PlanMark::WorkingHours);
+      mark = PlanMark::WorkingHours;
     } else if (place && SunIsDown(at.time, place->Latitude(), place->Longitude())) {
-      marks.push_back(PlanMark::Night);
-    } else {
-      marks.push_back(PlanMark::OffHours);
+      mark = PlanMark::Night;
     }
+    pane.SetWorkingMark(WorkingMarkText(mark), WorkingMarkSpoken(mark));
   }
-  display_.ShowWorkingMarks(marks);
 }
 
 }  // namespace worldial

@@ -17,21 +17,12 @@
 
 namespace worldial {
 
-// What a pane's mark says of the planned moment there.
-enum class PlanMark {
-  WorkingHours,
-  OffHours,
-  Night,  // outside working hours, and the sun is down at the pane's place
-};
-
-// What planning shows on the main window besides the times.
+// What planning asks of the main window besides the panes' own marks.
 class PlanningDisplay {
  public:
   virtual ~PlanningDisplay() = default;
   // The clock moved to the planned moment or back: show every time again at once.
   virtual void ShowTimesAgain() = 0;
-  // Each pane's working-hours mark in pane order; none at all (an empty list) once planning ends.
-  virtual void ShowWorkingMarks(const std::vector<PlanMark>& marks) = 0;
 };
 
 struct PanePlanningServices {
@@ -52,6 +43,8 @@ class PanePlanning final : public PlanningHost {
   std::vector<std::wstring> PlaceNames() const override;
   LocalDateTime WallTimeAt(int place, const UtcInstant& at) const override;
   UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const override;
+  std::optional<ZoneChange> ChangeNear(int place, const UtcInstant& at) const override;
+  const LocaleFormats& Formats() const override { return services_.formats; }
   void ShowMoment(const std::optional<UtcInstant>& planned) override;
   void EndPlanning() override;
   // A mark that stays the same is not touched; once planning has ended there are none.
@@ -70,6 +63,7 @@ class PanePlanning final : public PlanningHost {
   PaneTimeSource SourceOf(int index, int year) const;
   ShownTime LocalAt(const UtcInstant& at) const;
   ShownTime PaneAt(int index, const UtcInstant& at) const;
+  // Each pane's working-hours mark, on the pane's model; a mark that stays the same is not touched.
   void ShowMarks();
 
   PanePlanningServices services_;

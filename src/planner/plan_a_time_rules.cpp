@@ -24,23 +24,36 @@ void PlanATimeRules::Now() {
   planned_.reset();
   host_.ShowMoment(planned_);
   view_.SetSliderSteps(steps_);
-  ShowAnchor();
+  ForgetPicked();
+  ShowMomentInPlace();
 }
 
 void PlanATimeRules::WallTimeSet(const LocalDateTime& wallTime) {
   LocalDateTime minute = wallTime;
   minute.second = 0;
-  anchor_ = host_.InstantAt(place_, minute);
+  const UtcInstant first = host_.InstantAt(place_, minute);
+  reading_ = ReadWallTime(minute, first, host_.ChangeNear(place_, first));
+  second_ = false;
+  picked_ = minute;
+  anchor_ = reading_.first;
   steps_ = 0;
   view_.SetSliderSteps(steps_);
   Plan(anchor_);
-  // A time the place's clocks skip (the hour a daylight-saving change leaves out) shows as the time
-  // they show at that instant.
+  // The pickers show what the user set: a time the clocks skip too, from which they step on.
   shownWallTime_ = minute;
-  ShowWallTime(host_.WallTimeAt(place_, anchor_));
+  ShowNotice();
+}
+
+void PlanATimeRules::OtherShowingChosen() {
+  if (!picked_ || reading_.kind != WallTimeKind::Twice) return;
+  second_ = !second_;
+  anchor_ = second_ ? reading_.second : reading_.first;
+  Plan(anchor_);
+  ShowNotice();
 }
 
 void PlanATimeRules::SliderMoved(int quarterHours) {
+  ForgetPicked();
   steps_ = std::clamp(quarterHours, -kSliderSteps, kSliderSteps);
   const UtcInstant moved = AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep);
   Plan(moved);
@@ -49,7 +62,8 @@ void PlanATimeRules::SliderMoved(int quarterHours) {
 
 void PlanATimeRules::PlaceChosen(int place) {
   place_ = place;
-  ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
+  ForgetPicked();
+  ShowMomentInPlace();
 }
 
 void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) { host_.SetWorkingHours(hours); }
@@ -65,15 +79,48 @@ void PlanATimeRules::PanesChanged() {
   std::vector<std::wstring> names = host_.PlaceNames();
   if (names != shownPlaces_) {
     // A pane that went takes its place in the list with it: the pickers show the local time then.
-    if (place_ >= static_cast<int>(names.size())) place_ = 0;
+    if (place_ >= static_cast<int>(names.size())) {
+      place_ = 0;
+      ForgetPicked();
+    }
     shownPlaces_ = std::move(names);
     view_.ShowPlaces(shownPlaces_, place_);
+    // The notice names the place by its title.
+    ShowNotice();
   }
-  PlaceChosen(place_);
+  ShowMomentInPlace();
   host_.ShowMarksAgain();
 }
 
-void PlanATimeRules::ShowAnchor() { ShowWallTime(host_.WallTimeAt(place_, anchor_)); }
+void PlanATimeRules::ShowMomentInPlace() {
+  if (picked_) return ShowWallTime(*picked_);
+  ShowWallTime(host_.WallTimeAt(place_, AddMinutes(anchor_, int64_t{steps_} * kMinutesPerStep)));
+}
+
+void PlanATimeRules::ForgetPicked() {
+  picked_.reset();
+  reading_ = {};
+  second_ = false;
+  ShowNotice();
+}
+
+void PlanATimeRules::ShowNotice() {
+  std::wstring notice, otherShowing;
+  if (picked_) {
+    const std::wstring place =
+        place_ > 0 && place_ < static_cast<int>(shownPlaces_.size()) ? shownPlaces_[place_] : L"";
+    notice = WallTimeNotice(reading_, *picked_, second_, place, host_.Formats());
+    otherShowing = OtherShowingText(reading_, second_);
+  }
+  if (notice != shownNotice_) {
+    shownNotice_ = notice;
+    view_.ShowNotice(shownNotice_);
+  }
+  if (otherShowing != shownOtherShowing_) {
+    shownOtherShowing_ = otherShowing;
+    view_.ShowOtherShowing(shownOtherShowing_);
+  }
+}
 
 void PlanATimeRules::ShowWallTime(const LocalDateTime& wallTime) {
   if (shownWallTime_ == wallTime) return;

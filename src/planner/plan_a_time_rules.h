@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/local_date_time.h"
+#include "planner/wall_time_reading.h"
 #include "planner/working_hours.h"
 #include "zones/time_zone_rule.h"
 
@@ -22,8 +23,13 @@ class PlanningHost {
   virtual std::vector<std::wstring> PlaceNames() const = 0;
   // The place's wall-clock date and time at the instant, as its label would show it.
   virtual LocalDateTime WallTimeAt(int place, const UtcInstant& at) const = 0;
-  // The instant at which the place's clocks show that wall-clock time.
+  // The instant at which the place's clocks show that wall-clock time (InstantAtWallClock decides
+  // for a time they skip or show twice).
   virtual UtcInstant InstantAt(int place, const LocalDateTime& wallTime) const = 0;
+  // The place's change of its clocks within a day of the instant, as its wall-clock time shows it;
+  // nothing when there is none.
+  virtual std::optional<ZoneChange> ChangeNear(int place, const UtcInstant& at) const = 0;
+  virtual const LocaleFormats& Formats() const = 0;
   // While the planner is open: the panes and the local time show the instant instead of now, or
   // now again (nothing), with their working-hours marks.
   virtual void ShowMoment(const std::optional<UtcInstant>& planned) = 0;
@@ -45,6 +51,11 @@ class PlanATimeView {
   virtual void ShowWallTime(const LocalDateTime& wallTime) = 0;  // the date and time pickers, to the minute
   virtual void SetSliderSteps(int quarterHours) = 0;
   virtual void ShowWorkingHours(const WorkingHours& hours) = 0;
+  // What the planner says about the time picked, one the place's clocks skip or show twice; ""
+  // for none.
+  virtual void ShowNotice(const std::wstring& text) = 0;
+  // The button that shows the other showing of a time shown twice, by its text; hidden for "".
+  virtual void ShowOtherShowing(const std::wstring& buttonText) = 0;
 };
 
 class PlanATimeRules {
@@ -57,8 +68,12 @@ class PlanATimeRules {
 
   // The window opens at the local time now; the panes go on showing now until the user sets a moment.
   void Open();
-  // The user set the date or the time pickers (the wall time in the chosen place).
+  // The user set the date or the time pickers (the wall time in the chosen place). The pickers keep
+  // what the user set, also a time the place's clocks skip (so that they step on across the gap
+  // either way); the notice says what the panes show instead.
   void WallTimeSet(const LocalDateTime& wallTime);
+  // A time the place's clocks show twice: the user chose its other showing.
+  void OtherShowingChosen();
   // The user moved the slider to a position within -kSliderSteps..kSliderSteps.
   void SliderMoved(int quarterHours);
   // The user chose another place for the pickers: they show the same moment there.
@@ -80,9 +95,14 @@ class PlanATimeRules {
   int Place() const { return place_; }
 
  private:
-  void ShowAnchor();
+  // The pickers show the planned moment in the chosen place: the time the user picked while it
+  // stands.
+  void ShowMomentInPlace();
   void ShowWallTime(const LocalDateTime& wallTime);
   void Plan(const UtcInstant& instant);
+  // The slider, the place or now took over from the time picked.
+  void ForgetPicked();
+  void ShowNotice();
 
   PlanATimeView& view_;
   PlanningHost& host_;
@@ -92,6 +112,12 @@ class PlanATimeRules {
   int place_ = 0;
   std::optional<UtcInstant> planned_;
   bool open_ = false;
+  // The wall time the user picked, while the pickers show it, how it reads, and whether its second
+  // showing is planned.
+  std::optional<LocalDateTime> picked_;
+  WallTimeReading reading_;
+  bool second_ = false;
+  std::wstring shownNotice_, shownOtherShowing_;
   // What the list and the pickers show.
   std::vector<std::wstring> shownPlaces_;
   std::optional<LocalDateTime> shownWallTime_;

@@ -5,9 +5,6 @@ namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 
-// ISO weekday digits count from Monday = 1 to Sunday = 7; DayOfWeek from Sunday = 0.
-wchar_t IsoDigitOf(int dayOfWeek) { return static_cast<wchar_t>(L'0' + (dayOfWeek == 0 ? 7 : dayOfWeek)); }
-
 std::wstring ClockText(int minuteOfDay) {
   const int hour = minuteOfDay / 60, minute = minuteOfDay % 60;
   return {static_cast<wchar_t>(L'0' + hour / 10), static_cast<wchar_t>(L'0' + hour % 10), L':',
@@ -32,20 +29,43 @@ std::optional<int> ParseClock(std::wstring_view text) {
 
 bool IsWorkingTime(const WorkingHours& hours, const LocalDateTime& time) {
   const int minute = time.hour * 60 + time.minute;
-  const int day = DayOfWeek(time.year, time.month, time.day);
+  const Weekday day = WeekdayOf(time);
   const int length = (hours.endMinute - hours.startMinute + kMinutesPerDay - 1) % kMinutesPerDay + 1;
   // Within a span that started today, or one that started yesterday and runs past midnight.
   const int sinceTodaysStart = minute - hours.startMinute;
-  if (sinceTodaysStart >= 0 && sinceTodaysStart < length && hours.days[day]) return true;
+  if (sinceTodaysStart >= 0 && sinceTodaysStart < length && hours.days.Contains(day)) return true;
   const int sinceYesterdaysStart = sinceTodaysStart + kMinutesPerDay;
-  return sinceYesterdaysStart < length && hours.days[(day + 6) % 7];
+  return sinceYesterdaysStart < length && hours.days.Contains(DayBefore(day));
+}
+
+std::wstring WorkingMarkText(PlanMark mark) {
+  switch (mark) {
+    case PlanMark::WorkingHours:
+      return L"Working hours";
+    case PlanMark::Night:
+      return L"Night";
+    case PlanMark::OffHours:
+      break;
+  }
+  return L"Off hours";
+}
+
+std::wstring WorkingMarkSpoken(PlanMark mark) {
+  switch (mark) {
+    case PlanMark::WorkingHours:
+      return L"in working hours";
+    case PlanMark::Night:
+      return L"night, outside working hours";
+    case PlanMark::OffHours:
+      break;
+  }
+  return L"outside working hours";
 }
 
 std::wstring WorkingHoursText(const WorkingHours& hours) {
   std::wstring text = ClockText(hours.startMinute) + L"-" + ClockText(hours.endMinute) + L" ";
-  // Monday first, Sunday last.
-  for (int i = 1; i <= 7; ++i) {
-    if (hours.days[i % 7]) text.push_back(IsoDigitOf(i % 7));
+  for (const Weekday day : kWeek) {
+    if (hours.days.Contains(day)) text.push_back(static_cast<wchar_t>(L'0' + IsoNumber(day)));
   }
   if (text.back() == L' ') text.push_back(L'-');
   return text;
@@ -60,10 +80,9 @@ std::optional<WorkingHours> ParseWorkingHours(std::wstring_view text) {
   const std::wstring_view days = text.substr(12);
   if (days == L"-") return hours;
   for (const wchar_t digit : days) {
-    if (digit < L'1' || digit > L'7') return std::nullopt;
-    bool& works = hours.days[(digit - L'0') % 7];
-    if (works) return std::nullopt;
-    works = true;
+    const auto day = WeekdayOfIsoNumber(digit - L'0');
+    if (!day || hours.days.Contains(*day)) return std::nullopt;
+    hours.days.Set(*day, true);
   }
   return hours;
 }

@@ -2,21 +2,21 @@
 // whether a pane's shown time falls inside it; with the text form the setting is stored in.
 #pragma once
 
-#include <array>
 #include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/local_date_time.h"
+#include "planner/weekday.h"
 
 namespace worldial {
 
 struct WorkingHours {
   int startMinute = 9 * 60;  // minute of the day, 0..1439
   int endMinute = 17 * 60;   // 0..1439; at or before the start the span runs past midnight
-  // Whether work starts on each day, 0 = Sunday .. 6 = Saturday (as DayOfWeek counts them).
-  std::array<bool, 7> days = {false, true, true, true, true, true, false};
+  // The days work starts on.
+  WeekdaySet days = {Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday, Weekday::Thursday, Weekday::Friday};
   auto operator<=>(const WorkingHours&) const = default;
 };
 
@@ -24,6 +24,18 @@ struct WorkingHours {
 // on: 22:00 to 06:00 on Fridays covers Saturday 03:00 but not Monday 03:00. A span that ends where
 // it starts lasts the whole day.
 bool IsWorkingTime(const WorkingHours& hours, const LocalDateTime& time);
+
+// What a pane's mark says of the planned moment there.
+enum class PlanMark {
+  WorkingHours,
+  OffHours,
+  Night,  // outside working hours, and the sun is down at the pane's place
+};
+
+// A pane's mark of it while a moment is planned, and the same in words for the pane's accessible
+// name.
+std::wstring WorkingMarkText(PlanMark mark);
+std::wstring WorkingMarkSpoken(PlanMark mark);
 
 // The stored text: "09:00-17:00 12345", the start and end as HH:MM, then the working days as ISO
 // weekday digits (1 = Monday .. 7 = Sunday) in order, or "-" for none.

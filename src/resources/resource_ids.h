@@ -21,7 +21,10 @@
 #define IDM_RESET_SETTINGS 1103
 #define IDM_ABOUT 1104
 
-// Beyond the menu bar: a pane's own menu and their shortcuts
+// A pane's own menu: what only a pane does, then the commands it shares with the shortcuts
+#define IDR_PANEMENU 102
+#define IDM_PANE_TIME_ZONE 1203
+#define IDM_PANE_FIXED_OFFSET 1204
 #define IDM_PLAN_TIME 1201
 #define IDM_COPY_TIMES 1202
 

@@ -38,11 +38,7 @@ PixelRect DialogRect(const DialogFrame& frame, HWND owner, int dpi) {
   const bool ownerShown = owner && IsWindowVisible(owner);
   const bool overOwner = frame.placement == DialogPlacement::CentreOverOwner && ownerShown;
   PixelRect placed{};
-  if (frame.placement == DialogPlacement::BesideOwner && ownerShown) {
-    const bool roomRight = ownerRect.right + outer.cx <= workArea.right;
-    placed.left = roomRight || ownerRect.left - outer.cx < workArea.left ? ownerRect.right : ownerRect.left - outer.cx;
-    placed.top = ownerRect.top;
-  } else if (frame.placement == DialogPlacement::FixedClientOrigin) {
+  if (frame.placement == DialogPlacement::FixedClientOrigin) {
     RECT client{0, 0, 0, 0};
     AdjustWindowRectEx(&client, frame.style, FALSE, frame.exStyle);
     placed.left = TwipsToPixels(frame.clientLeftTwips, dpi) + client.left;

@@ -15,9 +15,8 @@
 namespace worldial {
 
 // Where a dialog opens; then it moves the least that puts it wholly inside the work area of its
-// owner's monitor. BesideOwner leaves the owner in sight: right of it, or left of it when the work
-// area has no room there, its top at the owner's.
-enum class DialogPlacement { CentreOverOwner, CentreOfScreen, FixedClientOrigin, BesideOwner };
+// owner's monitor.
+enum class DialogPlacement { CentreOverOwner, CentreOfScreen, FixedClientOrigin };
 
 struct DialogFrame {
   std::wstring caption;

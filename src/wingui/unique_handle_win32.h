@@ -58,6 +58,9 @@ struct IconDeleter {
 struct MenuDeleter {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
+struct AcceleratorsDeleter {
+  void operator()(HACCEL accelerators) const { DestroyAcceleratorTable(accelerators); }
+};
 struct ModuleDeleter {
   void operator()(HMODULE module) const { FreeLibrary(module); }
 };
@@ -81,6 +84,8 @@ using UniqueModule = UniqueHandle<HMODULE, ModuleDeleter>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleDeleter>;
 using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, MenuDeleter>;
+// A table made by CreateAcceleratorTable (a loaded one is the module's).
+using UniqueAccelerators = UniqueHandle<HACCEL, AcceleratorsDeleter>;
 // A window that nothing else destroys: a pop-up (a tool tip) owned by the top-level window, made for
 // a child that may go first.
 using UniqueWindow = UniqueHandle<HWND, WindowDeleter>;

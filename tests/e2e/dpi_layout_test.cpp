@@ -179,7 +179,8 @@ TEST_F(DpiLayout, DialogLabelsShowTheirWholeText) {
     {
       WorldialProcess worldial;
       ASSERT_TRUE(worldial.Main()) << dpi;
-      for (const auto& [command, caption] : {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}}) {
+      for (const auto& [command, caption] :
+           {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}, {IDM_PLAN_TIME, L"Plan a Time"}}) {
         PostMessageW(worldial.Main(), WM_COMMAND, command, 0);
         HWND dialog = worldial.WaitForDialog(caption);
         ASSERT_TRUE(dialog) << dpi;
@@ -268,17 +269,23 @@ TEST_F(DpiLayout, DpiChangeLaysTheRunningProgramOutAgain) {
   EXPECT_TRUE(worldial.WaitForExit());
 }
 
-class DialogPlacement : public DpiLayout {};
+class DialogPlacement : public DpiLayout {
+ protected:
+  // The work area of the main window's monitor.
+  static RECT WorkAreaOf(HWND main) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+  }
+};
 
 TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) {
   WriteSetting(L"NumPanes", L"1");
   WorldialProcess worldial;
   HWND main = worldial.Main();
   ASSERT_TRUE(main);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor));
-  const RECT work = monitor.rcWork;
+  const RECT work = WorkAreaOf(main);
   RECT own{};
   GetWindowRect(main, &own);
   const int width = own.right - own.left;
@@ -297,7 +304,8 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
   };
   for (const auto& place : places) {
     SetWindowPos(main, nullptr, place.corner.x, place.corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const auto& [command, caption] : {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}}) {
+    for (const auto& [command, caption] :
+         {std::pair{IDM_ABOUT, L"About Worldial"}, {IDM_OPTIONS, L"Options"}, {IDM_PLAN_TIME, L"Plan a Time"}}) {
       PostMessageW(main, WM_COMMAND, command, 0);
       HWND dialog = worldial.WaitForDialog(caption);
       ASSERT_TRUE(dialog) << place.where;
@@ -313,6 +321,71 @@ TEST_F(DialogPlacement, DialogsLieInsideTheWorkAreaWhereverTheMainWindowStands) 
   }
   worldial.Command(IDM_EXIT);
   EXPECT_TRUE(worldial.WaitForExit());
+}
+
+// Twelve panes, the main window centred on the screen, at its right edge and in its top right corner:
+// the planner covers none of the main window where the work area has room beside, below or above
+// it; otherwise (at 144 DPI, where the panes are wider than the screen, and centred) no more than
+// the three panes it cannot help reaching over, and not the local time.
+TEST_F(DialogPlacement, ThePlannerCoversNoneOfTheMainWindowWhereItHasRoomAndOtherwiseTheFewestPanes) {
+  WriteSetting(L"NumPanes", L"12");
+  for (const int dpi : {96, 144}) {
+    WriteDpi(dpi);
+    WorldialProcess worldial;
+    HWND main = worldial.Main();
+    ASSERT_TRUE(main) << dpi;
+    ASSERT_EQ(worldial.PaneCount(), 12);
+    const RECT work = WorkAreaOf(main);
+    RECT own{};
+    GetWindowRect(main, &own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    const int middle = work.top + (work.bottom - work.top - height) / 2;
+    const struct {
+      const wchar_t* where;
+      POINT corner;
+    } places[] = {
+        {L"centred", {work.left + (work.right - work.left - width) / 2, middle}},
+        {L"at the right edge", {work.right - width, middle}},
+        {L"in the top right corner", {work.right - width, work.top}},
+    };
+    for (const auto& place : places) {
+      SetWindowPos(main, nullptr, place.corner.x, place.corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      GetWindowRect(main, &own);
+      worldial.Command(IDM_PLAN_TIME);
+      HWND planner = worldial.WaitForDialog(L"Plan a Time");
+      ASSERT_TRUE(planner) << dpi << " DPI, " << std::wstring(place.where);
+      RECT placed{};
+      GetWindowRect(planner, &placed);
+      const std::wstring context = std::to_wstring(dpi) + L" DPI, " + place.where + L": " + Describe(placed) +
+                                   L" beside " + Describe(own) + L" in " + Describe(work);
+      RECT inside{};
+      IntersectRect(&inside, &placed, &work);
+      EXPECT_TRUE(EqualRect(&inside, &placed)) << context;
+      const auto covers = [&](HWND control) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        RECT common{};
+        return IntersectRect(&common, &rect, &placed) != FALSE;
+      };
+      const int plannerWidth = placed.right - placed.left, plannerHeight = placed.bottom - placed.top;
+      const bool room = own.left - work.left >= plannerWidth || work.right - own.right >= plannerWidth ||
+                        own.top - work.top >= plannerHeight || work.bottom - own.bottom >= plannerHeight;
+      if (room) {
+        EXPECT_FALSE(covers(main)) << context;
+      } else {
+        EXPECT_EQ(dpi, 144) << context;
+        EXPECT_FALSE(covers(GetDlgItem(main, kFrameId))) << context;
+        int covered = 0;
+        for (int i = 0; i < 12; ++i) covered += covers(GetDlgItem(main, pane_ids::kFirstPane + i)) ? 1 : 0;
+        EXPECT_LE(covered, 3) << context;
+      }
+      PostMessageW(planner, WM_COMMAND, IDCANCEL, 0);
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
+    }
+    worldial.Command(IDM_EXIT);
+    EXPECT_TRUE(worldial.WaitForExit());
+  }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ bool Pose(const char* name, HWND window, HWND beside = nullptr) {
     std::fprintf(stderr, "no window to show as %s\n", name);
     return false;
   }
+  // Each window paints all of itself before the picture: a message round trip comes before the
+  // paints, which wait for an empty queue.
+  for (HWND shown : {window, beside}) {
+    if (shown) RedrawWindow(shown, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
   RECT r{};
   GetWindowRect(window, &r);
   if (beside) {

@@ -41,11 +41,10 @@ class Places : public ::testing::Test {
   static std::optional<std::wstring> ToolTip(WorldialProcess& worldial, int pane) {
     return ToolTipText(worldial.Id(), worldial.Pane(pane), worldial.PaneControl(pane, pane_ids::kTimeLabel));
   }
+  // The pane's working-hours mark; "" while it shows none.
   static std::wstring Marks(WorldialProcess& worldial, int pane) {
-    HWND line = worldial.PaneControl(pane, pane_ids::kMarks);
-    if (!line) return L"";
-    const std::wstring text = WindowText(line);
-    return text.substr(0, text.find(L"  "));
+    HWND line = worldial.PaneControl(pane, pane_ids::kWorkingMark);
+    return line ? WindowText(line) : L"";
   }
 };
 

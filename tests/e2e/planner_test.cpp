@@ -99,12 +99,10 @@ class Planner : public ::testing::Test {
     return texts;
   }
 
-  // The working-hours mark of the pane's marks line, which shows it first; "" while it shows none.
+  // The pane's working-hours mark; "" while it shows none.
   static std::wstring Marks(WorldialProcess& worldial, int pane) {
-    HWND line = worldial.PaneControl(pane, pane_ids::kMarks);
-    if (!line) return L"";
-    const std::wstring text = WindowText(line);
-    return text.substr(0, text.find(L"  "));
+    HWND line = worldial.PaneControl(pane, pane_ids::kWorkingMark);
+    return line ? WindowText(line) : L"";
   }
 
   // Whether every label shows now again, within a second either way.
@@ -202,9 +200,9 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   // Closed, the planner takes the marks with it; Ctrl+Shift+C copies the times of now.
   WorldialProcess::PressButton(planner, kClose);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
-  // (Berlin's line keeps its notice of the change of its clocks.)
-  const auto hasWorkMark = [&](int pane) { return Marks(worldial, pane).find(L"hours") != std::wstring::npos; };
-  EXPECT_TRUE(WaitUntil([&] { return !hasWorkMark(0) && !hasWorkMark(1); }));
+  // (Berlin keeps its mark of the change of its clocks.)
+  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0).empty() && Marks(worldial, 1).empty(); }));
+  EXPECT_EQ(worldial.PaneText(1, pane_ids::kMarks), L"Clocks go back Sun");
   ClearClipboard();
   ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
   SYSTEMTIME now{};
@@ -222,6 +220,34 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   auto expected = stored;
   expected[L"WorkingHours"] = L"09:00-17:00 1234";
   EXPECT_EQ(StoredSettings(), expected);
+}
+
+// The planner's own shortcuts work while it has the focus; the main window's others do not.
+TEST_F(Planner, CtrlShiftCAndCtrlPWorkInThePlannerAndCtrlXIsNoExitThere) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  HWND planner = OpenByShortcut(worldial);
+  ASSERT_TRUE(planner);
+  Slide(planner, -96);
+  HWND slider = GetDlgItem(planner, kSlider);
+  ClearClipboard();
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, VK_SHIFT, 'C'}));
+  EXPECT_TRUE(WaitUntil([&] {
+    return ClipboardText().starts_with(CopiedLine(L"Local System Time", At(2026, 10, 23, 12, 0), L"UTC+00:00"));
+  })) << ClipboardText();
+
+  // Ctrl+P there brings the same planner forward, its planned moment kept.
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, 'P'}));
+  EXPECT_EQ(worldial.WaitForDialog(kCaption), planner);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), -96);
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, 'X'}));
+  ClearClipboard();
+  ASSERT_TRUE(PressChord(slider, {VK_CONTROL, VK_SHIFT, 'C'}));
+  EXPECT_TRUE(WaitUntil([&] { return !ClipboardText().empty(); }));
+  EXPECT_TRUE(IsWindow(worldial.Main()) && IsWindow(planner));
+
+  PostMessageW(worldial.Main(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(worldial.WaitForExit());
 }
 
 // Typed over while the planner is open, a pane's offset moves its mark and its title shows among the

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "planner/plan_a_time_rules.h"
+#include "support/core_doubles.h"
 
 namespace worldial::test_doubles {
 
-// Place 0 is an hour ahead of UTC, place 1 nine hours (tokyoOffsetMinutes), and place 2 skips an
-// hour: its clocks go from UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00.
+// Place 0 is an hour ahead of UTC, place 1 nine hours (tokyoOffsetMinutes), place 2 skips an hour:
+// its clocks go from UTC+1 to UTC+2 at 2026-03-29 01:00 UTC, when they show 02:00; and place 3 (when
+// named) shows one twice: from UTC+2 back to UTC+1 at 2026-10-25 01:00 UTC, when they show 03:00.
 class FakePlanningHost : public PlanningHost {
  public:
   UtcInstant NowUtc() const override { return now; }
@@ -26,6 +28,14 @@ class FakePlanningHost : public PlanningHost {
     const UtcInstant after{AddMinutes(wallTime, -OffsetMinutes(place, {{2100, 1, 1}}))};
     return WallTimeAt(place, after) == wallTime ? after : before;
   }
+  // `change`, when set, is every place's change instead.
+  std::optional<ZoneChange> ChangeNear(int place, const UtcInstant& at) const override {
+    if (change) return change;
+    if (place == 3) return ZoneChange{{{2026, 10, 25, 1, 0, 0}}, {2026, 10, 25, 3, 0, 0}, 120, 60};
+    if (place != 2 || at.time.month != 3) return std::nullopt;
+    return ZoneChange{{{2026, 3, 29, 1, 0, 0}}, {2026, 3, 29, 2, 0, 0}, 60, 120};
+  }
+  const LocaleFormats& Formats() const override { return formats; }
   void ShowMoment(const std::optional<UtcInstant>& planned) override { shown.push_back(planned); }
   // Planning ends: the panes show now again.
   void EndPlanning() override {
@@ -39,6 +49,7 @@ class FakePlanningHost : public PlanningHost {
   int64_t OffsetMinutes(int place, const UtcInstant& at) const {
     if (place == 1) return tokyoOffsetMinutes;
     if (place == 2 && at >= UtcInstant{{2026, 3, 29, 1, 0, 0}}) return 120;
+    if (place == 3) return at < UtcInstant{{2026, 10, 25, 1, 0, 0}} ? 120 : 60;
     return 60;
   }
 
@@ -49,6 +60,8 @@ class FakePlanningHost : public PlanningHost {
   int marksShownAgain = 0;
   int64_t tokyoOffsetMinutes = 9 * 60;
   WorkingHours hours;
+  std::optional<ZoneChange> change;
+  FakeFormats formats;
 };
 
 }  // namespace worldial::test_doubles

@@ -315,9 +315,16 @@ TEST(DisplayControl, ObserverHearsOncePerOperationThatChangedSomething) {
   rig.clock.now.second = 1;
   rig.pane.CallUpdate();
   EXPECT_EQ(observer.count, 3);
+  // The planner sets the working-hours mark at a steady pace: only a new mark is a change.
+  rig.pane.SetWorkingMark(L"Off hours", L"outside working hours");
+  rig.pane.SetWorkingMark(L"Off hours", L"outside working hours");
+  EXPECT_EQ(observer.count, 4);
+  EXPECT_EQ(rig.pane.WorkingMark() + L"|" + rig.pane.WorkingMarkSpoken(), L"Off hours|outside working hours");
+  rig.pane.SetWorkingMark(L"", L"");
+  EXPECT_EQ(observer.count, 5);
   rig.pane.SetObserver(nullptr);
   rig.pane.HrTextTyped(L"4");
-  EXPECT_EQ(observer.count, 3);
+  EXPECT_EQ(observer.count, 5);
 }
 
 TEST(DisplayControl, CallUpdateShiftsTheLocalTimeByBothSpinners) {

@@ -13,17 +13,6 @@ class RecordingDisplay : public PlanningDisplay {
  public:
   explicit RecordingDisplay(Form1& form) : form_(form) {}
   void ShowTimesAgain() override { form_.ShowTimesAgain(); }
-  // Whether each pane is in working hours, and which say "Night".
-  void ShowWorkingMarks(const std::vector<PlanMark>& shown) override {
-    marks.emplace();
-    nights.clear();
-    for (const PlanMark mark : shown) {
-      marks->push_back(mark == PlanMark::WorkingHours);
-      nights.push_back(mark == PlanMark::Night);
-    }
-  }
-  std::vector<bool> nights;
-  std::optional<std::vector<bool>> marks;
 
  private:
   Form1& form_;
@@ -50,6 +39,20 @@ struct PanePlanningTest : testing::Test, Form1Fixture {
     }
     form.Load(L"");
     form.Tick();
+  }
+
+  // Each pane's working-hours mark as its model holds it: at work (W), off (O), night (N) or none (-).
+  std::wstring Marks() {
+    std::wstring marks;
+    for (int i = 0; i < form.PaneCount(); ++i) {
+      const std::wstring& mark = form.Pane(i).WorkingMark();
+      marks += mark == WorkingMarkText(PlanMark::WorkingHours) ? L'W'
+               : mark == WorkingMarkText(PlanMark::OffHours)   ? L'O'
+               : mark == WorkingMarkText(PlanMark::Night)      ? L'N'
+                                                               : L'-';
+      EXPECT_EQ(form.Pane(i).WorkingMarkSpoken().empty(), mark.empty());
+    }
+    return marks;
   }
 
   std::vector<std::wstring> Shown() {
@@ -121,11 +124,29 @@ TEST_F(PanePlanningTest, TheLocalTimeAndEachPaneAreThePlacesADateAndTimeAreReadI
   EXPECT_EQ(planning.WallTimeAt(2, {{2026, 12, 31, 15, 30, 0}}), (LocalDateTime{2027, 1, 1, 0, 30, 0}));
 }
 
+// A pane's clocks change with its zone, a fixed pane's with the local time moved by its offset.
+TEST_F(PanePlanningTest, EachPlaceTellsTheChangeOfItsClocksWithinADay) {
+  const struct {
+    int place;
+    UtcInstant at;
+    std::optional<ZoneChange> change;
+  } cases[] = {
+      {3, {{2027, 3, 14, 7, 30, 0}}, ZoneChange{{{2027, 3, 14, 7, 0, 0}}, {2027, 3, 14, 2, 0, 0}, -300, -240}},
+      {3, {{2027, 3, 15, 6, 0, 0}}, ZoneChange{{{2027, 3, 14, 7, 0, 0}}, {2027, 3, 14, 2, 0, 0}, -300, -240}},
+      {3, {{2027, 3, 16, 7, 30, 0}}, std::nullopt},
+      {0, {{2027, 3, 28, 0, 30, 0}}, ZoneChange{{{2027, 3, 28, 1, 0, 0}}, {2027, 3, 28, 2, 0, 0}, 60, 120}},
+      {1, {{2027, 3, 28, 0, 30, 0}}, ZoneChange{{{2027, 3, 28, 1, 0, 0}}, {2027, 3, 28, 7, 30, 0}, 390, 450}},
+      {2, {{2027, 3, 28, 0, 30, 0}}, std::nullopt},  // Tokyo keeps its clocks
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(planning.ChangeNear(c.place, c.at), c.change) << c.place << " " << c.at.time.day;
+}
+
 TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOnceChanged) {
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
   // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening, New York's night.
   planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Marks(), L"WOO");
 
   planning.SetWorkingHours(WorkingHours{});
   EXPECT_FALSE(store.Read(keys::kWorkingHours));
@@ -133,11 +154,11 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   longer.endMinute = 18 * 60;
   planning.SetWorkingHours(longer);
   EXPECT_EQ(store.Read(keys::kWorkingHours), L"09:00-18:00 12345");
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(Marks(), L"WWO");
   EXPECT_EQ(planning.CurrentWorkingHours(), longer);
 
   planning.EndPlanning();
-  EXPECT_EQ(display.marks, std::vector<bool>{});
+  EXPECT_EQ(Marks(), L"---");
   // A stored text the program cannot read leaves the default in effect.
   store.SaveSetting(keys::kWorkingHours, L"nine to five");
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
@@ -150,24 +171,26 @@ TEST_F(PanePlanningTest, APaneWithAPlaceSaysNightOutsideWorkingHoursWhileItsSunI
   form.Pane(2).SetPlaceProp(L"New York;US;40.71;-74.01");
   const struct {
     UtcInstant at;
-    std::vector<bool> working, night;
+    std::wstring marks;
   } cases[] = {
       // Monday 21 December, 08:30 UTC: Mumbai's afternoon, Tokyo's evening after its sunset, 03:30 in New York.
-      {{{2026, 12, 21, 8, 30, 0}}, {true, false, false}, {false, true, true}},
+      {{{2026, 12, 21, 8, 30, 0}}, L"WNN"},
       // Monday 21 December, 06:00 UTC: 15:00 in Tokyo, at work; New York still in the dark.
-      {{{2026, 12, 21, 6, 0, 0}}, {true, true, false}, {false, false, true}},
+      {{{2026, 12, 21, 6, 0, 0}}, L"WWN"},
       // Saturday 19 December, 17:00 UTC: noon in New York, off work but in daylight; 02:00 in Tokyo.
-      {{{2026, 12, 19, 17, 0, 0}}, {false, false, false}, {false, true, false}},
+      {{{2026, 12, 19, 17, 0, 0}}, L"ONO"},
   };
   for (const auto& c : cases) {
     planning.ShowMoment(c.at);
-    EXPECT_EQ(display.marks, c.working) << c.at.time.hour;
-    EXPECT_EQ(display.nights, c.night) << c.at.time.hour;
+    EXPECT_EQ(Marks(), c.marks) << c.at.time.hour;
   }
+  // Heard with the pane's name, too.
+  EXPECT_EQ(form.Pane(0).WorkingMarkSpoken(), L"outside working hours");
+  EXPECT_EQ(form.Pane(1).WorkingMarkSpoken(), L"night, outside working hours");
   // An unreadable place is no place.
   form.Pane(2).SetPlaceProp(L"New York");
   planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
-  EXPECT_EQ(display.nights, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"WNO");
 }
 
 TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) {
@@ -176,22 +199,22 @@ TEST_F(PanePlanningTest, AtNowTheMarksFollowTheClockAndAPaneWhoseOffsetChanges) 
   utc.now = {{2026, 12, 21, 2, 29, 0}};
   clock.now = {2026, 12, 21, 3, 29, 0};
   planning.ShowMoment(std::nullopt);
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
 
   utc.now = {{2026, 12, 21, 2, 30, 0}};
   clock.now = {2026, 12, 21, 3, 30, 0};
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(Marks(), L"WWO");
   form.Pane(0).SetHrTextProp(L"-5");
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Marks(), L"OWO");
 
   // Once planning has ended there are no marks to follow.
   planning.EndPlanning();
   planning.ShowMarksAgain();
-  EXPECT_EQ(display.marks, std::vector<bool>{});
+  EXPECT_EQ(Marks(), L"---");
 }
 
 TEST_F(PanePlanningTest, CopiesTheTimesShownTheLocalTimeFirstThenThePanesInOrder) {

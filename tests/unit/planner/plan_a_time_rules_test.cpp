@@ -24,6 +24,8 @@ class FakeView : public PlanATimeView {
   }
   void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
   void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
+  void ShowNotice(const std::wstring& text) override { notice = text; }
+  void ShowOtherShowing(const std::wstring& buttonText) override { otherShowing = buttonText; }
 
   std::vector<std::wstring> names;
   int selected = -1;
@@ -32,10 +34,13 @@ class FakeView : public PlanATimeView {
   LocalDateTime wallTime;
   int steps = -1;
   WorkingHours hours;
+  std::wstring notice, otherShowing;
 };
 
 struct PlanATimeRulesTest : testing::Test {
-  PlanATimeRulesTest() { host.hours = {8 * 60, 16 * 60 + 30, {false, true, true, true, true, false, false}}; }
+  PlanATimeRulesTest() {
+    host.hours = {8 * 60, 16 * 60 + 30, {Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday, Weekday::Thursday}};
+  }
 
   FakePlanningHost host;
   FakeView view;
@@ -92,17 +97,64 @@ TEST_F(PlanATimeRulesTest, ADateAndTimeAreReadInTheChosenPlaceAndTheSliderMovesF
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 12, 18, 14, 30, 0}));
 }
 
-TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipShowsAsTheTimeTheyShowThen) {
+// The pickers keep a skipped time, so that they step on across the gap either way, and the notice
+// says what the panes show instead.
+TEST_F(PlanATimeRulesTest, ATimeThePlacesClocksSkipStaysInThePickersAndTheNoticeSaysWhatShows) {
   rules.Open();
   rules.PlaceChosen(2);
-  view.wallTime = {};
+  const int wallTimesBefore = view.wallTimes;
   rules.WallTimeSet({2026, 3, 29, 2, 30, 0});
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 30, 0}}));
+  EXPECT_EQ(view.notice, L"02:30 does not happen in Paris: clocks go forward at 02:00. Showing 03:30.");
+  EXPECT_EQ(view.otherShowing, L"");
+  // The planner asks again at a steady pace: the pickers keep the time picked.
+  rules.PanesChanged();
+  EXPECT_EQ(view.wallTimes, wallTimesBefore);
+  // Down from the gap: a time that exists, and the notice goes.
+  rules.WallTimeSet({2026, 3, 29, 1, 30, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 0, 30, 0}}));
+  EXPECT_EQ(view.notice, L"");
+  rules.WallTimeSet({2026, 3, 29, 2, 0, 0});
+  EXPECT_NE(view.notice, L"");
+  rules.WallTimeSet({2026, 3, 29, 3, 0, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 29, 1, 0, 0}}));
+  EXPECT_EQ(view.notice, L"");
+  // The slider takes over from the time picked: the pickers show the moment.
+  rules.WallTimeSet({2026, 3, 29, 2, 15, 0});
+  rules.SliderMoved(1);
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 3, 30, 0}));
-  // A time that exists is left as the user set it.
-  view.wallTime = {};
-  rules.WallTimeSet({2026, 3, 29, 4, 0, 0});
-  EXPECT_EQ(view.wallTime, LocalDateTime{});
+  EXPECT_EQ(view.notice, L"");
+  EXPECT_EQ(view.wallTimes, wallTimesBefore + 1);
+}
+
+TEST_F(PlanATimeRulesTest, ATimeShownTwiceIsItsFirstShowingUntilTheUserChoosesTheOther) {
+  host.names.push_back(L"Berlin");
+  rules.Open();
+  rules.PlaceChosen(3);
+  rules.WallTimeSet({2026, 10, 25, 2, 30, 0});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 0, 30, 0}}));
+  EXPECT_EQ(view.notice,
+            L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the earlier "
+            L"one, at UTC+02:00.");
+  EXPECT_EQ(view.otherShowing, L"&Later one (UTC+01:00)");
+  rules.OtherShowingChosen();
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 1, 30, 0}}));
+  EXPECT_EQ(view.notice,
+            L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the later "
+            L"one, at UTC+01:00.");
+  EXPECT_EQ(view.otherShowing, L"&Earlier one (UTC+02:00)");
+  // The slider moves from the showing chosen.
+  rules.SliderMoved(4);
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 2, 30, 0}}));
+  EXPECT_EQ(view.otherShowing, L"");
+  // Another place, or now, ends it too; the button does nothing then.
+  rules.WallTimeSet({2026, 10, 25, 2, 0, 0});
+  EXPECT_NE(view.otherShowing, L"");
+  rules.PlaceChosen(0);
+  EXPECT_EQ(view.notice + view.otherShowing, L"");
+  const auto planned = rules.Planned();
+  rules.OtherShowingChosen();
+  EXPECT_EQ(rules.Planned(), planned);
 }
 
 TEST_F(PlanATimeRulesTest, NowAndClosingBringBackNow) {

@@ -16,8 +16,24 @@ using namespace test_doubles;
 LocalDateTime On(int day, int hour, int minute) { return {2026, 12, day, hour, minute, 0}; }
 constexpr int kMonday = 14, kFriday = 18, kSaturday = 19, kSunday = 20;
 
-WorkingHours Hours(int startMinute, int endMinute, std::array<bool, 7> days) { return {startMinute, endMinute, days}; }
-constexpr std::array<bool, 7> kWeekdays = {false, true, true, true, true, true, false};
+using enum Weekday;
+WorkingHours Hours(int startMinute, int endMinute, WeekdaySet days) { return {startMinute, endMinute, days}; }
+constexpr WeekdaySet kWeekdays = {Monday, Tuesday, Wednesday, Thursday, Friday};
+
+TEST(Weekday, RunsMondayToSundayInDatesAndInIsoNumbers) {
+  // 14 December 2026 is a Monday; 1 January 2027 a Friday, 29 February 2028 a Tuesday.
+  for (int i = 0; i < 7; ++i) {
+    const Weekday day = kWeek[static_cast<std::size_t>(i)];
+    EXPECT_EQ(WeekdayOf(On(kMonday + i, 12, 0)), day) << i;
+    EXPECT_EQ(IsoNumber(day), i + 1);
+    EXPECT_EQ(WeekdayOfIsoNumber(i + 1), day);
+    EXPECT_EQ(DayBefore(kWeek[static_cast<std::size_t>((i + 1) % 7)]), day);
+  }
+  EXPECT_EQ(WeekdayOf({2027, 1, 1, 0, 0, 0}), Friday);
+  EXPECT_EQ(WeekdayOf({2028, 2, 29, 0, 0, 0}), Tuesday);
+  EXPECT_EQ(WeekdayOfIsoNumber(0), std::nullopt);
+  EXPECT_EQ(WeekdayOfIsoNumber(8), std::nullopt);
+}
 
 TEST(WorkingHours, AreNineToFiveOnWeekdaysUntilChanged) {
   const WorkingHours hours;
@@ -41,7 +57,7 @@ TEST(WorkingHours, ASpanPastMidnightBelongsToTheDayItStarts) {
     bool working;
   };
   const WorkingHours nights = Hours(22 * 60, 6 * 60, kWeekdays);
-  const WorkingHours saturdays = Hours(0, 0, {false, false, false, false, false, false, true});
+  const WorkingHours saturdays = Hours(0, 0, {Saturday});
   const WorkingHours halfPast = Hours(8 * 60 + 30, 17 * 60 + 30, kWeekdays);
   const Case cases[] = {
       {nights, On(kFriday, 23, 0), true},
@@ -94,9 +110,9 @@ TEST(WorkingHours, ApplyToEachPanesShownTimeInHalfAndQuarterHourZones) {
 TEST(WorkingHoursText, ReadsBackWhatItWrites) {
   const WorkingHours cases[] = {
       {},
-      Hours(22 * 60, 6 * 60, {true, true, true, true, true, true, true}),
-      Hours(0, 0, {true, false, false, false, false, false, false}),
-      Hours(8 * 60 + 45, 23 * 60 + 59, {false, false, false, false, false, false, true}),
+      Hours(22 * 60, 6 * 60, {Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday}),
+      Hours(0, 0, {Sunday}),
+      Hours(8 * 60 + 45, 23 * 60 + 59, {Saturday}),
       Hours(9 * 60, 17 * 60, {}),
   };
   const wchar_t* const texts[] = {L"09:00-17:00 12345", L"22:00-06:00 1234567", L"00:00-00:00 7", L"08:45-23:59 6",

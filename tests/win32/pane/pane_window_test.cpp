@@ -15,6 +15,7 @@
 
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
+#include "planner/working_hours.h"
 #include "support/key_input_win32.h"
 #include "support/pane_doubles.h"
 
@@ -445,43 +446,118 @@ std::optional<std::wstring> ToolTipOf(HWND pane, HWND control) {
   return search.text;
 }
 
-TEST_F(PaneWindowTest, MarksShowBeneathTheTimeAndJoinThePanesAccessibleName) {
+TEST_F(PaneWindowTest, MarksShowOnLinesOfTheirOwnNearTheTimeAndJoinThePanesAccessibleName) {
   rig_.pane.SetZoneTitleProp(L"Oslo");
   // No line of marks until a mark comes.
+  EXPECT_EQ(Control(pane_ids::kWorkingMark), nullptr);
   EXPECT_EQ(Control(pane_ids::kMarks), nullptr);
 
-  window_->SetMark(PaneMark::WorkingHours, L"Off", L"Outside working hours");
-  HWND line = Control(pane_ids::kMarks);
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(Text(line), L"Off");
-  EXPECT_NE(GetWindowLongW(line, GWL_STYLE) & WS_VISIBLE, 0);
+  rig_.pane.SetWorkingMark(L"Off", L"Outside working hours");
+  HWND working = Control(pane_ids::kWorkingMark);
+  ASSERT_NE(working, nullptr);
+  EXPECT_EQ(Text(working), L"Off");
+  EXPECT_NE(GetWindowLongW(working, GWL_STYLE) & WS_VISIBLE, 0);
+  EXPECT_EQ(Control(pane_ids::kMarks), nullptr);
   EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Oslo, Outside working hours");
-  // Beneath the time's text and above the offsets, inside the pane; drawn above the time label.
+
+  // The zone's mark on its own line; the title leads the name as it changes.
+  const std::wstring autumn = L"Clocks go back 1 hour on Sunday 25 October 2026 at 03:00 (UTC+02:00 to UTC+01:00)";
+  rig_.utc.now = {{2026, 10, 18, 12, 0, 0}};
+  rig_.pane.SetTimeZoneProp(L"W. Europe Standard Time");
+  rig_.pane.CallUpdate();
+  HWND change = Control(pane_ids::kMarks);
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(Text(change), L"Clocks go back Sun");
+  EXPECT_EQ(Text(working), L"Off");
+  rig_.pane.SetZoneTitleProp(L"Bergen");
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen, Outside working hours, " + autumn);
+
+  // Working hours between the title and the time's text, the change beneath that text and above the
+  // offsets; drawn above the time label, whose lower part the change's line covers.
   const auto rectOf = [&](int id) {
     RECT rect{};
     GetWindowRect(Control(id), &rect);
     MapWindowPoints(nullptr, window_->Handle(), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
   };
-  const RECT marks = rectOf(pane_ids::kMarks), label = rectOf(pane_ids::kTimeLabel), hour = rectOf(pane_ids::kHrText);
-  EXPECT_GT(marks.top, label.top);
-  EXPECT_LE(marks.bottom, hour.top);
-  EXPECT_EQ(GetWindow(window_->Handle(), GW_CHILD), line);
+  const RECT title = rectOf(pane_ids::kZoneTitle), label = rectOf(pane_ids::kTimeLabel);
+  const RECT workingLine = rectOf(pane_ids::kWorkingMark), changeLine = rectOf(pane_ids::kMarks);
+  EXPECT_GE(workingLine.top, title.bottom);
+  EXPECT_LE(workingLine.bottom, label.top);
+  EXPECT_GT(changeLine.top, label.top);
+  EXPECT_LE(changeLine.bottom, rectOf(pane_ids::kHrText).top);
+  EXPECT_EQ(GetWindow(window_->Handle(), GW_CHILD), change);
 
-  // The zone's mark comes second; the title leads the name as it changes.
-  const std::wstring autumn = L"Clocks go back 1 hour on Sunday 25 October 2026 at 03:00 (UTC+02:00 to UTC+01:00)";
-  rig_.utc.now = {{2026, 10, 18, 12, 0, 0}};
+  rig_.pane.SetWorkingMark(L"", L"");
+  EXPECT_EQ(Text(working), L"");
+  EXPECT_EQ(Text(change), L"Clocks go back Sun");
+  rig_.pane.SetTimeZoneProp(L"");
+  EXPECT_EQ(Text(change), L"");
+  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen");
+}
+
+// The width of `text` in the control's font.
+int TextWidth(HWND control, const std::wstring& text) {
+  HDC dc = GetDC(control);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return extent.cx;
+}
+
+int TextHeight(HWND control) {
+  HDC dc = GetDC(control);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return metrics.tmHeight;
+}
+
+int ClientWidth(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  return client.right;
+}
+
+// Both marks at once, each kind's longer one, fit their lines; the hour box shows "-24" between its
+// margins.
+TEST_F(PaneWindowTest, TheMarksAndTheWidestHourOffsetAreReadableInFullAt96And144Dpi) {
+  rig_.utc.now = {{2026, 3, 22, 12, 0, 0}};  // a week before Europe's clocks go forward
   rig_.pane.SetTimeZoneProp(L"W. Europe Standard Time");
   rig_.pane.CallUpdate();
-  EXPECT_EQ(Text(line), L"Off  \x00B7  Clocks go back Sun");
-  rig_.pane.SetZoneTitleProp(L"Bergen");
-  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen, Outside working hours, " + autumn);
-
-  window_->SetMark(PaneMark::WorkingHours, L"");
-  EXPECT_EQ(Text(line), L"Clocks go back Sun");
+  ASSERT_NE(rig_.pane.ChangeMark(), L"");
   rig_.pane.SetTimeZoneProp(L"");
-  EXPECT_EQ(Text(line), L"");
-  EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen");
+  rig_.pane.SetHrTextProp(L"-24");
+  rig_.pane.SetTimeZoneProp(L"W. Europe Standard Time");
+  rig_.pane.CallUpdate();
+  for (const int dpi : {96, 144}) {
+    window_->Rescale(dpi);
+    for (const PlanMark mark : {PlanMark::WorkingHours, PlanMark::OffHours, PlanMark::Night}) {
+      rig_.pane.SetWorkingMark(WorkingMarkText(mark), WorkingMarkSpoken(mark));
+      for (const int id : {pane_ids::kWorkingMark, pane_ids::kMarks}) {
+        HWND line = Control(id);
+        ASSERT_TRUE(line);
+        const std::string shown = testing::PrintToString(Text(line));
+        EXPECT_LE(TextWidth(line, Text(line)), ClientWidth(line)) << dpi << " DPI: " << shown;
+        RECT client{};
+        GetClientRect(line, &client);
+        EXPECT_LE(TextHeight(line), client.bottom) << dpi << " DPI: " << shown;
+      }
+    }
+  }
+  rig_.pane.SetTimeZoneProp(L"");
+  rig_.pane.SetHrTextProp(L"-24");
+  for (const int dpi : {96, 144}) {
+    window_->Rescale(dpi);
+    HWND hour = Control(pane_ids::kHrText);
+    ASSERT_EQ(Text(hour), L"-24");
+    const auto margins = static_cast<DWORD>(SendMessageW(hour, EM_GETMARGINS, 0, 0));
+    EXPECT_LE(TextWidth(hour, L"-24") + LOWORD(margins) + HIWORD(margins), ClientWidth(hour)) << dpi << " DPI";
+  }
 }
 
 TEST_F(PaneWindowTest, AFollowedZonesNextChangeIsTheTimeLabelsToolTipAndInTheWeekBeforeAMark) {

@@ -13,7 +13,9 @@
 #include "../wingui/owner_window.h"
 #include "support/key_input_win32.h"
 #include "support/planning_doubles.h"
+#include "support/core_doubles.h"
 #include "wingui/dpi_win32.h"
+#include "wingui/window_text_win32.h"
 
 namespace worldial {
 namespace {
@@ -181,6 +183,34 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   planner.Close();
 }
 
+// A time the clocks show twice: the notice says which showing is planned, and a button, by its access
+// key, plans the other; it goes with the time.
+TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway) {
+  host.change = ZoneChange{{{2026, 12, 18, 1, 0, 0}}, {2026, 12, 18, 3, 0, 0}, 120, 60};
+  HWND window = Open();
+  HWND button = GetDlgItem(window, kOtherShowing);
+  EXPECT_FALSE(IsWindowVisible(button));
+  SetFocus(GetDlgItem(window, kTime));
+  SetPickerAsUser(window, kTime, 2, 30);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 0, 30, 0}}));
+  EXPECT_EQ(WindowText(GetDlgItem(window, kNotice)),
+            L"02:30 happens twice here: clocks go back at 03:00. Showing the earlier one, "
+            L"at UTC+02:00.");
+  EXPECT_TRUE(IsWindowVisible(button));
+  EXPECT_EQ(WindowText(button), L"&Later one (UTC+01:00)");
+  PressKey(window, 'L', KeyWith::Alt);
+  EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 1, 30, 0}}));
+  EXPECT_EQ(WindowText(button), L"&Earlier one (UTC+02:00)");
+  // The time picker keeps the time; set to one that happens once, the notice and the button go.
+  EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 2);
+  SetFocus(button);
+  SetPickerAsUser(window, kTime, 9, 0);
+  EXPECT_EQ(WindowText(GetDlgItem(window, kNotice)), L"");
+  EXPECT_FALSE(IsWindowVisible(button));
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kTime);
+  planner.Close();
+}
+
 TEST_F(PlanATimeWindowTest, ArrowsMoveAQuarterHourPagesAnHourAndEscapeBringsBackNow) {
   HWND window = Open();
   SetFocus(GetDlgItem(window, kSlider));
@@ -222,7 +252,8 @@ TEST_F(PlanATimeWindowTest, ADateAndTimeSetInAPaneArePlannedThereAndNowGoesBack)
 }
 
 TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
-  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {true, true, true, true, true, false, false}};
+  using enum Weekday;
+  host.hours = WorkingHours{8 * 60 + 30, 17 * 60, {Monday, Tuesday, Wednesday, Thursday, Sunday}};
   HWND window = Open();
   const SYSTEMTIME from = PickerTime(GetDlgItem(window, kWorkFrom));
   EXPECT_EQ(from.wHour * 60 + from.wMinute, 8 * 60 + 30);
@@ -232,9 +263,10 @@ TEST_F(PlanATimeWindowTest, ShowsTheWorkingHoursAndPassesTheUsersChangesOn) {
 
   // Alt+R: Friday's box, by its access key.
   PressKey(window, 'R', KeyWith::Alt);
-  EXPECT_TRUE(host.hours.days[5]);
+  EXPECT_TRUE(host.hours.days.Contains(Friday));
   SetPickerAsUser(window, kWorkTo, 18, 15);
-  EXPECT_EQ(host.hours, (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {true, true, true, true, true, true, false}}));
+  EXPECT_EQ(host.hours,
+            (WorkingHours{8 * 60 + 30, 18 * 60 + 15, {Monday, Tuesday, Wednesday, Thursday, Friday, Sunday}}));
   planner.Close();
 }
 
