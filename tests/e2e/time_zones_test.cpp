@@ -89,16 +89,28 @@ class TimeZones : public WithoutSettings {
     return PickFromContextMenu(worldial, worldial.PaneControl(pane, pane_ids::kHrText), accessKey);
   }
 
-  // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
-  static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
-    if (!PickFromPaneMenu(worldial, pane, 'Z')) return false;
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+  // The pane's Time Zone dialog, opened from its menu; none when it did not open.
+  static HWND OpenTimeZoneDialog(WorldialProcess& worldial, int pane) {
+    return PickFromPaneMenu(worldial, pane, 'Z') ? worldial.WaitForDialog(L"Time Zone") : nullptr;
+  }
+
+  // Types `search` in the pane's Time Zone dialog and, once the list shows what `found` says, presses
+  // Enter, which chooses the selected item.
+  template <typename Found>
+  static bool SearchAndChoose(WorldialProcess& worldial, int pane, const std::wstring& search, Found found) {
+    HWND dialog = OpenTimeZoneDialog(worldial, pane);
     if (!dialog) return false;
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), search);
-    if (!WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; })) return false;
+    if (!WaitUntil([&] { return found(list); })) return false;
     if (!PressChord(dialog, {VK_RETURN})) return false;
     return WaitUntil([&] { return !IsWindow(dialog); });
+  }
+
+  // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
+  static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
+    return SearchAndChoose(worldial, pane, search,
+                           [](HWND list) { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; });
   }
 
   // File, Export Settings... into that file; the file may still be being written.
@@ -131,8 +143,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
     WorldialProcess worldial;
     HWND main = worldial.Main();
     ASSERT_TRUE(main);
-    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, 1);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     const auto rows = [&] { return SendMessageW(list, LB_GETCOUNT, 0, 0); };
@@ -213,8 +224,7 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   {
     WorldialProcess worldial;
     ASSERT_TRUE(worldial.Main());
-    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, 1);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Toronto");
@@ -257,8 +267,7 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
 TEST_F(TimeZones, ArrowKeysInTheSearchBoxPickFromTheList) {
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
-  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-  HWND dialog = worldial.WaitForDialog(L"Time Zone");
+  HWND dialog = OpenTimeZoneDialog(worldial, 1);
   ASSERT_TRUE(dialog);
   HWND search = GetDlgItem(dialog, time_zone_ids::kSearch);
   HWND list = GetDlgItem(dialog, time_zone_ids::kList);
@@ -308,13 +317,9 @@ TEST_F(TimeZones, ArrowKeysInTheSearchBoxPickFromTheList) {
 TEST_F(TimeZones, APlacesTitleOutlivesFixedOffsetAndFollowsTheNextZone) {
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
-  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-  HWND dialog = worldial.WaitForDialog(L"Time Zone");
-  ASSERT_TRUE(dialog);
-  HWND list = GetDlgItem(dialog, time_zone_ids::kList);
-  worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Toronto");
-  ASSERT_TRUE(WaitUntil([&] { return ListRow(list, 0).starts_with(L"Toronto, Ontario, Canada - "); }));
-  ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+  ASSERT_TRUE(SearchAndChoose(worldial, 1, L"Toronto", [](HWND list) {
+    return ListRow(list, 0).starts_with(L"Toronto, Ontario, Canada - ") && SendMessageW(list, LB_GETCURSEL, 0, 0) == 0;
+  }));
   ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
 
   ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'F'));
@@ -376,8 +381,7 @@ TEST_F(TimeZones, TheListRunsWestToEastAndWaitsForTheUsersChoice) {
   ASSERT_TRUE(worldial.Main());
   for (const int pane : {0, 1}) {
     SCOPED_TRACE("pane " + std::to_string(pane));
-    ASSERT_TRUE(PickFromPaneMenu(worldial, pane, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, pane);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     HWND ok = GetDlgItem(dialog, time_zone_ids::kOk);
