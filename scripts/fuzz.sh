@@ -9,7 +9,13 @@ scripts/setup.sh
 seconds=${1:-3600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(wds_file number_conversion pane command_line form1 zone_rule)
+if [ ${#targets[@]} -eq 0 ]; then
+  # Every target fuzz/ holds, so that a new one is fuzzed without a change here.
+  for source in fuzz/*_fuzzer.cpp; do
+    name=$(basename "$source" _fuzzer.cpp)
+    targets+=("$name")
+  done
+fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

@@ -10,9 +10,20 @@ scripts/setup.sh
 
 jobs=$(nproc)
 status=0
-# The last line says how it went, also when a build stops the run.
-trap 'code=$?; if [ "$code" -ne 0 ] || [ "$status" -ne 0 ]; then echo "Worldial tests: FAILED"; exit 1; fi
+finished=false
+# The last line says how it went: "all passed" only when every phase ran to its end and passed, never
+# when a build or a signal (a time limit's SIGTERM, Ctrl+C, a closed terminal) stopped the run.
+trap 'code=$?; if ! $finished || [ "$code" -ne 0 ] || [ "$status" -ne 0 ]; then echo "Worldial tests: FAILED"; exit 1; fi
       echo "Worldial tests: all passed"' EXIT
+# A stopped CTest runs no clean-up of its own: the Wine desktops it had up end here.
+stopped() {
+  echo "== Stopped by SIG$1 (at ${SECONDS} s)"
+  scripts/wine-desktops.sh clear build/windows/wine-desktops || true
+  exit 1
+}
+for signal in TERM INT HUP; do
+  trap "stopped $signal" "$signal"
+done
 phase() { echo "== $* (at ${SECONDS} s)"; }
 
 phase "Format of the C++ files (.clang-format)"
@@ -44,3 +55,4 @@ ctest --preset fuzz -j "$jobs" || status=1
 phase "Tests under Wine, on ${WORLDIAL_WINE_DESKTOPS:-$jobs} desktops side by side"
 ctest --preset windows -j "$jobs" || status=1
 phase "Done"
+finished=true

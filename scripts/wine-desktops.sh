@@ -5,6 +5,7 @@
 #   init BASE DIR       initialises the prefix BASE once; ends and removes the desktops in DIR
 #   up BASE DIR K       makes desktop K in DIR afresh from BASE and starts its display and server
 #   down DIR K          ends the wineserver and the display of desktop K
+#   clear DIR           ends and removes every desktop in DIR
 #   run DIR PROGRAM...  runs a Windows program on desktop $WORLDIAL_WINE_DESKTOP of DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,20 +13,23 @@ action=$1
 export WINEDEBUG=-all
 
 # Ends what up started on this desktop: its wineserver (with every Windows process of its prefix)
-# and its Xvfb, known by the process id up wrote down and only while that is still an Xvfb.
+# and its Xvfb, the very process up started.
 stop_desktop() {
-  local desktop=$1 pid
+  local desktop=$1
   if [ -d "$desktop/prefix" ]; then
     WINEPREFIX="$desktop/prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
     WINEPREFIX="$desktop/prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
   fi
-  if [ -f "$desktop/xvfb.pid" ]; then
-    pid=$(cat "$desktop/xvfb.pid")
-    if [ "$(basename "$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n1)")" = Xvfb ]; then
-      kill "$pid" 2>/dev/null || true
-    fi
-    rm -f "$desktop/xvfb.pid"
-  fi
+  "$here/xvfb.sh" stop "$desktop/xvfb.pid"
+}
+
+clear_desktops() {
+  local desktop
+  for desktop in "$1"/*/; do
+    [ -d "$desktop" ] || continue
+    stop_desktop "${desktop%/}"
+    rm -rf "$desktop"
+  done
 }
 
 case "$action" in
@@ -33,11 +37,10 @@ case "$action" in
     base=$(realpath -m "$2") dir=$3
     "$here/wine-prefix.sh" init "$base"
     # What an earlier run left, an interrupted one or one with more desktops, ends and goes.
-    for desktop in "$dir"/*/; do
-      [ -d "$desktop" ] || continue
-      stop_desktop "${desktop%/}"
-      rm -rf "$desktop"
-    done
+    clear_desktops "$dir"
+    ;;
+  clear)
+    clear_desktops "$2"
     ;;
   up)
     base=$(realpath -m "$2") desktop=$(realpath -m "$3/$4")
@@ -49,8 +52,7 @@ case "$action" in
     # are shared as hard links; everything else, which Wine or a test may change in place, is copied.
     tar -C "$base" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$desktop/prefix" -xf -
     cp -al "$base/drive_c/windows/system32" "$desktop/prefix/drive_c/windows/"
-    read -r display pid < <("$here/xvfb.sh")
-    echo "$pid" >"$desktop/xvfb.pid"
+    read -r display _ < <("$here/xvfb.sh" "$desktop/xvfb.pid")
     echo "$display" >"$desktop/display"
     DISPLAY=$display "$here/wine-prefix.sh" up "$desktop/prefix"
     DISPLAY=$display xdpyinfo >/dev/null
@@ -73,6 +75,12 @@ case "$action" in
       echo "The display $DISPLAY of the Wine desktop $desktop is gone" >&2
       exit 1
     fi
+    # A desktop whose explorer ended (under load it has) leaves every window of the test without
+    # its parent: bring it back, or fail here saying so.
+    if ! "$here/wine-prefix.sh" desktop "$WINEPREFIX"; then
+      echo "The Wine desktop $desktop had ended and could not be brought back" >&2
+      exit 1
+    fi
     # Not exec: a program that Wine could not start ends silently (WINEDEBUG=-all), so its status
     # is said here. The desktop's wineserver ends whatever a killed run leaves behind.
     status=0
@@ -81,7 +89,7 @@ case "$action" in
     exit "$status"
     ;;
   *)
-    echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | run DIR PROGRAM [ARGUMENTS]" >&2
+    echo "usage: $0 init BASE DIR | up BASE DIR K | down DIR K | clear DIR | run DIR PROGRAM [ARGUMENTS]" >&2
     exit 2
     ;;
 esac

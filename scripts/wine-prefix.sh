@@ -4,7 +4,8 @@
 #   desktop (no 2 s waits on hide/minimize without a window manager, and a taskbar with the tray),
 #   no crash dialog, no Linux menu entries for Windows shortcuts, and user folders of its own instead of links to the Linux home folder.
 # up: init, then a persistent wineserver with the services and the desktop for a test run.
-# down: ends that wineserver.
+# desktop: starts the prefix's desktop on $DISPLAY unless it shows there already.
+# down: ends that wineserver, and with it every Windows process of the prefix.
 set -euo pipefail
 action=$1
 export WINEPREFIX=$2
@@ -23,6 +24,31 @@ step() {
   fi
   rm -f "$log"
   return "$status"
+}
+
+# The virtual desktop's window on $DISPLAY, named after the desktop set up below.
+desktop_shows() {
+  xwininfo -root -children 2>/dev/null | grep -qF '"Default - Wine desktop"'
+}
+
+# Started on demand by a test's first window, the desktop's explorer would inherit that test's
+# environment (a moved clock included) and output pipe, and end about a second after the prefix's
+# last Windows process, just as the next test starts. One explorer of its own keeps the desktop for
+# the prefix's whole life: in a session of its own, with a clean environment and no inherited
+# streams. The wineserver ends it with everything else.
+start_desktop() {
+  desktop_shows && return 0
+  setsid env -i PATH="$PATH" HOME="$HOME" ${LANG:+LANG="$LANG"} ${TMPDIR:+TMPDIR="$TMPDIR"} \
+    WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" DISPLAY="$DISPLAY" \
+    wine explorer.exe /desktop=Default </dev/null >/dev/null 2>&1 &
+  # A loaded machine takes seconds to start Wine's programs.
+  local waited
+  for waited in $(seq 1 1200); do
+    desktop_shows && return 0
+    sleep 0.1
+  done
+  echo "$0: the Wine desktop of $WINEPREFIX did not show on $DISPLAY within 120 s" >&2
+  return 1
 }
 
 case "$action" in
@@ -79,13 +105,20 @@ REG
       wineserver -k </dev/null >/dev/null 2>&1 || true
       step wineserver -p
       step wine wineboot
+      start_desktop
+    fi
+    ;;
+  desktop)
+    if ! desktop_shows; then
+      echo "$0: the Wine desktop of $WINEPREFIX on $DISPLAY had ended: starting it again" >&2
+      start_desktop
     fi
     ;;
   down)
     wineserver -k </dev/null >/dev/null 2>&1 || true
     ;;
   *)
-    echo "usage: $0 init|up|down PREFIX" >&2
+    echo "usage: $0 init|up|desktop|down PREFIX" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,6 @@
 // Daylight-saving notices of panes that follow a zone, with the clock moved: faketime starts this
 // program, and the program it starts, a week before Europe's clocks go back on 25 October 2026, or
-// the day after (the worldial_e2e_notices_* tests, in UTC). In any other run they are skipped.
+// the day after (the worldial_e2e_notices_* tests, in UTC).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +50,8 @@ class ChangeNotices : public ::testing::Test {
 };
 
 TEST_F(ChangeNotices, AWeekBeforeTheChangeTheToolTipSaysWhenAndTheMarkShows) {
-  if (!TodayIs(2026, 10, 18)) GTEST_SKIP() << "runs with the clock moved to 18 October 2026";
+  if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+  ASSERT_TRUE(TodayIs(2026, 10, 18)) << "the clock moved to " << *MovedClock() << " is not on 18 October 2026";
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
   const SYSTEMTIME change{2026, 10, 0, 25, 3, 0, 0, 0};
@@ -63,7 +64,8 @@ TEST_F(ChangeNotices, AWeekBeforeTheChangeTheToolTipSaysWhenAndTheMarkShows) {
 }
 
 TEST_F(ChangeNotices, AfterTheChangeTheToolTipSaysTheNextOneAndNoMarkShows) {
-  if (!TodayIs(2026, 10, 26)) GTEST_SKIP() << "runs with the clock moved to 26 October 2026";
+  if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+  ASSERT_TRUE(TodayIs(2026, 10, 26)) << "the clock moved to " << *MovedClock() << " is not on 26 October 2026";
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
   const std::wstring notice = Notice(L"forward", {2027, 3, 0, 28, 2, 0, 0, 0}, L"UTC+01:00 to UTC+02:00");

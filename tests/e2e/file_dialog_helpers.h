@@ -42,7 +42,8 @@ HWND FindDescendant(HWND parent, const std::wstring& className, const std::wstri
 
 // The platform's open or save dialog of the process: a dialog with a file-name box. An empty
 // caption accepts any title.
-HWND WaitForFileDialog(DWORD processId, const std::wstring& caption = L"", std::chrono::milliseconds timeout = 10s);
+HWND WaitForFileDialog(DWORD processId, const std::wstring& caption = L"",
+                       std::chrono::milliseconds timeout = kWaitLimit);
 // The dialog's file-name box; nullptr when it has none.
 HWND FileNameBox(HWND fileDialog);
 // Types the path into the dialog's file-name box and presses its OK button; false when the dialog
@@ -52,7 +53,7 @@ bool ChooseFile(HWND fileDialog, const std::wstring& path);
 // A message box or dialog of the process with that caption and (static) text that is not
 // `other`; nullptr after the timeout.
 HWND WaitForMessageBox(WorldialProcess& process, const std::wstring& caption, const std::wstring& text,
-                       HWND other = nullptr, std::chrono::milliseconds timeout = 10s);
+                       HWND other = nullptr, std::chrono::milliseconds timeout = kWaitLimit);
 // Presses a button of the dialog by its caption; false when there is no such visible button.
 bool PressButtonByText(HWND dialog, const std::wstring& caption);
 // Presses the button and waits until the dialog has gone.

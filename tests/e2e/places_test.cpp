@@ -49,7 +49,8 @@ class Places : public ::testing::Test {
 };
 
 TEST_F(Places, TheToolTipSaysTheDaysSunriseAndSunsetAndPlanningSaysNight) {
-  if (!TodayIs(2027, 1, 5)) GTEST_SKIP() << "runs with the clock moved to 5 January 2027";
+  if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+  ASSERT_TRUE(TodayIs(2027, 1, 5)) << "the clock moved to " << *MovedClock() << " is not on 5 January 2027";
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
   // Published for Toronto that day: sunrise 7:51, sunset 16:55 (a minute either way for rounding).

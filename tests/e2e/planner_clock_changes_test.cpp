@@ -30,13 +30,10 @@ std::wstring ShortTime(const SYSTEMTIME& time) {
 
 class PlannerAcrossAChange : public ::testing::Test {
  protected:
-  // Skips unless the clock was moved to that day (UTC).
+  // Skips outside a moved-clock run; fails in one whose clock is not on that day (UTC).
   void StartOn(WORD year, WORD month, WORD day) {
-    SYSTEMTIME utc{};
-    GetSystemTime(&utc);
-    if (utc.wYear != year || utc.wMonth != month || utc.wDay != day) {
-      GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_planner_changes";
-    }
+    if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
+    ASSERT_TRUE(TodayIs(year, month, day)) << "the clock moved to " << *MovedClock() << " is not on that day";
     ClearSettings();
     StorePanes({{L"0", L"0", L"New York", L"Eastern Standard Time"}});
     worldial_ = std::make_unique<WorldialProcess>();

@@ -60,11 +60,11 @@ class Planner : public ::testing::Test {
  protected:
   // Mumbai at a fixed 5:30 ahead of the local time, Berlin by its zone.
   void SetUp() override {
+    if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
     SYSTEMTIME utc{};
     GetSystemTime(&utc);
-    if (utc.wYear != 2026 || utc.wMonth != 10 || utc.wDay != 24) {
-      GTEST_SKIP() << "runs with the clock moved: ctest -R worldial_e2e_planner";
-    }
+    ASSERT_TRUE(utc.wYear == 2026 && utc.wMonth == 10 && utc.wDay == 24)
+        << "the clock moved to " << *MovedClock() << " is not on 24 October 2026";
     ClearSettings();
     StorePanes({{L"5", L"30", L"Mumbai"}, {L"2", L"0", L"Berlin", L"W. Europe Standard Time"}});
   }

@@ -1,10 +1,9 @@
 // Start-up a moment before the local clock changes: daylight saving begins or ends, or a new year
-// begins. The test command moves the clock there with faketime, which the program started here
-// inherits, and the program starts a second before the change.
+// begins. The test command moves the clock there (scripts/moved-clock.sh), which the program started
+// here inherits, and the program starts a second before the change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +43,7 @@ bool OneOf(const std::wstring& text, const std::vector<std::wstring>& texts) {
 }
 
 TEST(StartUpAtAClockChange, TheClockStartsWithFixedAndFollowingPanesAndRunsOnPastTheChange) {
-  if (!std::getenv("WORLDIAL_MOVED_CLOCK")) GTEST_SKIP() << "runs with the clock moved there (faketime)";
+  if (!MovedClock()) GTEST_SKIP() << kNeedsMovedClock;
   ClearSettings();
   // A fixed pane and two that follow zones whose clocks change.
   const std::pair<const wchar_t*, const wchar_t*> stored[] = {{L"NumPanes", L"3"},
@@ -53,11 +52,13 @@ TEST(StartUpAtAClockChange, TheClockStartsWithFixedAndFollowingPanesAndRunsOnPas
                                                               {L"TimeZone1", L"W. Europe Standard Time"},
                                                               {L"TimeZone2", L"Eastern Standard Time"}};
   for (const auto& [name, value] : stored) WriteSetting(name, value);
-  // Every change comes at a full hour of UTC, which the test command moved the clock to a few
-  // seconds before: the program starts a second before it.
+  // Every change comes at a full hour of UTC, which the test command moved the clock to some seconds
+  // before: the program starts a second before it. Begun after it, the test would straddle nothing.
   constexpr ULONGLONG kHour = 3600 * kTicksPerSecond;
   const ULONGLONG change = (NowUtcTicks() + kHour / 2) / kHour * kHour;
-  ASSERT_TRUE(WaitUntil([&] { return NowUtcTicks() >= change - kTicksPerSecond; }, 30s));
+  ASSERT_TRUE(WaitUntil([&] { return NowUtcTicks() >= change - kTicksPerSecond; }, kWaitLimit));
+  ASSERT_LT(NowUtcTicks(), change) << "the clock moved to " << *MovedClock()
+                                   << " passed the change before the test could start Worldial";
 
   WorldialProcess worldial;
   HWND main = worldial.Main();

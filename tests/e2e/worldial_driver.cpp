@@ -4,9 +4,11 @@
 
 #include "pane/pane_control_ids.h"
 
+#include <cstdlib>
 #include <cwchar>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace worldial::e2e {
 namespace {
@@ -72,6 +74,12 @@ std::optional<std::wstring> ReadRegistryString(HKEY root, const std::wstring& ke
 
 std::optional<std::wstring> ReadSetting(const std::wstring& name) {
   return ReadRegistryString(HKEY_CURRENT_USER, kSettingsKey, name);
+}
+
+std::optional<std::string> MovedClock() {
+  const char* moment = std::getenv("WORLDIAL_MOVED_CLOCK");
+  if (!moment || !*moment) return std::nullopt;
+  return moment;
 }
 
 std::wstring ShortDate(const SYSTEMTIME& time) {
@@ -181,15 +189,16 @@ WorldialProcess::WorldialProcess(const std::wstring& arguments, const std::wstri
   startup.cb = sizeof(startup);
   if (!CreateProcessW(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info_)) {
-    throw std::runtime_error("Worldial.exe could not be started");
+    throw std::runtime_error("Worldial.exe could not be started: error " + std::to_string(GetLastError()));
   }
   if (wait == StartWait::ForInputIdle) WaitForInputIdle(info_.hProcess, 10000);
 }
 
 WorldialProcess::~WorldialProcess() {
   if (Running()) {
+    // Until it has ended, the next test's copy would hand its start over to this one and end.
     TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 10000);
+    WaitForSingleObject(info_.hProcess, static_cast<DWORD>(std::chrono::milliseconds(kWaitLimit).count()));
   }
   CloseHandle(info_.hThread);
   CloseHandle(info_.hProcess);
@@ -223,7 +232,7 @@ HWND WorldialProcess::Main() {
         while (found && GetDlgItem(found, pane_ids::kFirstPane + count)) ++count;
         return count > 0 && titled(0) && titled(count - 1);
       },
-      30s);
+      kWaitLimit);
   // The thread answers only when it waits for input again: after the start-up steps, or inside a
   // question that start-up asks.
   if (!filled) {

@@ -15,6 +15,7 @@
 namespace worldial::e2e {
 
 using namespace std::chrono_literals;
+using worldial::kWaitLimit;
 using worldial::WaitUntil;
 
 std::wstring WindowText(HWND window);
@@ -53,6 +54,12 @@ std::wstring LongTime(const SYSTEMTIME& time);
 // The general date-and-time text of local time now plus the offsets, allowing for a tick in between.
 std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes);
 
+// The moment scripts/moved-clock.sh moved the clock to, when this run has it moved: tests that need
+// the clock elsewhere skip themselves in any other run (the plain run leaves them out), and fail
+// in a moved-clock run that finds the clock where it does not need it.
+std::optional<std::string> MovedClock();
+inline constexpr const char* kNeedsMovedClock = "runs with the clock moved (scripts/moved-clock.sh)";
+
 // The top-level windows of the given process, in Z order.
 std::vector<HWND> ProcessWindows(DWORD processId);
 // A top-level window of the given process with that class and caption (either may be empty).
@@ -83,7 +90,7 @@ class WorldialProcess {
   // The main window once it exists (visible or not) and start-up has filled its panes and ended
   // (or waits in a question of its own); nullptr when that does not happen.
   HWND Main();
-  bool WaitForExit(std::chrono::milliseconds timeout = 10s);
+  bool WaitForExit(std::chrono::milliseconds timeout = kWaitLimit);
   bool Running() const;
   // The exit code once the process has ended.
   DWORD ExitCode() const;
@@ -100,7 +107,7 @@ class WorldialProcess {
   void SystemCommand(WPARAM command);  // WM_SYSCOMMAND
   void TrayNotify(UINT mouseMessage);  // the tray icon's callback
   // A message box or dialog of this process with the caption; nullptr after the timeout.
-  HWND WaitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout = 10s);
+  HWND WaitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout = kWaitLimit);
   // The texts of a dialog's static controls, joined by newlines.
   static std::wstring DialogStaticText(HWND dialog);
   static void PressButton(HWND dialog, int buttonId);

@@ -9,11 +9,15 @@
 
 namespace worldial {
 
+// How long a wait for what should happen may take: a loaded two-core machine takes tens of seconds
+// to start a Wine program and show its window. A condition that holds ends its wait at once, so only
+// a failing check pays for the bound.
+inline constexpr std::chrono::seconds kWaitLimit{60};
+
 // Polls `condition` until it holds; false when `limit` passes first. Meanwhile this thread's
 // messages are dispatched, so that its own windows and timers keep working; each WM_TIMER of a
 // window-less timer is first shown to `onTimer`.
-inline bool WaitUntil(const std::function<bool()>& condition,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10),
+inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kWaitLimit,
                       const std::function<void(const MSG&)>& onTimer = {}) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {

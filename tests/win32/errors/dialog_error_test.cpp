@@ -447,8 +447,14 @@ TEST(DialogErrorDeathTest, AFailureWhoseReportFailsEndsTheProgramAfterThePlainBo
         FailingFormats formats;
         DialogError reporter(kClock, formats);
         const ScopedBoundaryReporter boundary(reporter);
+        // Bounded: EXPECT_EXIT has no time limit of its own, and a box left open would hang it.
         std::thread([] {
           HWND box = WaitForWindow(kCaption);
+          if (!box) {
+            std::fputs("the plain box never showed\n", stderr);
+            std::fflush(stderr);
+            std::_Exit(3);
+          }
           std::string text;  // plain ASCII
           for (const wchar_t c : MessageBoxText(box)) text += static_cast<char>(c);
           std::fputs((text + "\n").c_str(), stderr);

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 30s;  // Wine starts a process in well under a second; this bounds a hang
+constexpr auto kPatience = kWaitLimit;  // bounds a hang
 
 // The build names its files in the build machine's form. Under Wine a Linux path "/x/y" becomes the
 // Windows path of that file (Z:\x\y) by Wine's own drive mapping; on Windows only the slashes turn.
@@ -121,6 +121,12 @@ class KickletTest : public ::testing::Test {
   // The launcher's exit code once it has ended, or nothing when it does not end in time.
   static std::optional<DWORD> ExitCodeOf(const UniqueKernelHandle& process) {
     if (WaitForSingleObject(process.get(), static_cast<DWORD>(kPatience / 1ms)) != WAIT_OBJECT_0) {
+      // What holds it up, most likely its own message: the failure then says what it showed.
+      HWND box = FindWindowW(L"#32770", L"Worldial Launcher");
+      DWORD owner = 0;
+      if (box) GetWindowThreadProcessId(box, &owner);
+      ADD_FAILURE() << "the launcher did not end; it shows "
+                    << (owner == GetProcessId(process.get()) ? testing::PrintToString(StaticTexts(box)) : "no message");
       TerminateProcess(process.get(), 99);
       return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "../errors/dialog_driver.h"
 #include "../wingui/layout_checks.h"
 #include "wingui/app_identity_win32.h"
 #include "wingui/dpi_win32.h"
@@ -115,18 +116,19 @@ class OptionsDialogTest : public ::testing::Test {
   // Returns when the dialog has closed; whatever `drive` leaves open is cancelled.
   void ShowAndDrive(const std::function<void(HWND)>& drive) {
     const DWORD uiThread = GetCurrentThreadId();
-    std::thread driver([&] {
-      HWND dialog = nullptr;
-      const bool shown = WaitUntil([&] {
-        dialog = FindThreadWindow(uiThread, L"#32770", L"Options");
-        return dialog && IsWindowVisible(dialog);
-      });
-      EXPECT_TRUE(shown) << "no Options dialog appeared";
-      if (shown) drive(dialog);
-      if (HWND left = FindThreadWindow(uiThread, L"#32770", L"Options")) PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
-    });
-    ShowOptionsDialog(nullptr, store, panes, errors);
-    driver.join();
+    dialog_test::ShowAndDrive([&] { ShowOptionsDialog(nullptr, store, panes, errors); },
+                              [&] {
+                                HWND dialog = nullptr;
+                                const bool shown = WaitUntil([&] {
+                                  dialog = FindThreadWindow(uiThread, L"#32770", L"Options");
+                                  return dialog && IsWindowVisible(dialog);
+                                });
+                                EXPECT_TRUE(shown) << "no Options dialog appeared";
+                                if (shown) drive(dialog);
+                                if (HWND left = FindThreadWindow(uiThread, L"#32770", L"Options")) {
+                                  PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+                                }
+                              });
   }
 
   std::vector<std::wstring> journal;  // SetPaneCount calls
