@@ -19,6 +19,11 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         (*tick)();
       }
       return 0;
+    case WM_SETFOCUS:
+      // As Worldial's main window: the focus goes on to the first control that takes it (a pane's
+      // title box, whose caret then blinks as in Worldial).
+      if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE); first && first != window) SetFocus(first);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

@@ -5,12 +5,14 @@ Each program runs in its own Wine prefix with its own Xvfb display and wineserve
 take turns (interleaved) for several repetitions, and the medians are printed. Measured per run:
 CPU of the program, of wineserver (net of its idle level before the launch) and of Xvfb over a
 steady-state window, from /proc/<pid>/stat; the program's PSS (/proc/<pid>/smaps_rollup); start-up
-from launch to the clock label holding text (the probe program). Start-up is compared on its own as
+from launch to the first paint of the filled window (the probe program), the same end point for
+every program. Start-up is compared on its own as
 paired ratios: Worldial and the same-controls window are launched alone, in alternation, each once
 its wineserver has settled, and the ratio of each pair is taken; the median of those ratios is the
 figure, since the machine's load moves single launches far more than it moves a pair. A run of its
-own per program, with a `wineserver -d1` request trace, gives the wineserver requests per second net
-of idle. Started by bench/run-real.sh, which builds the programs first.
+own per program, with a `wineserver -d1` request trace, gives the program's own requests from launch
+to that first paint and the wineserver requests per second net of idle. A launch that fails is tried
+again, up to three times. Started by bench/run-real.sh, which builds the programs first.
 """
 
 import argparse
@@ -47,8 +49,11 @@ TARGETS = [
     ("PSS", "same controls", 1.10),
     ("start-up, paired", "same controls", 1.20),
     ("app+wineserver CPU", "10 ms timer", 1.30),
+    ("start-up requests", "same controls", 1.03),
 ]
-EXE_SIZE_TARGET_KB = 600
+# 560 KB, the 180 KB of the search of places by name and the 56 KB of finding a time (as the
+# packaging test bounds it).
+EXE_SIZE_TARGET_KB = 796
 
 
 def windows_path(path):
@@ -138,7 +143,8 @@ def prepare_program(name, env):
 
 
 def launch(program, window_class, control_id, env):
-    """Starts the program through the probe; returns the start-up in ms."""
+    """Starts the program through the probe; returns the start-up in ms, to the first paint of its
+    filled window, and the program's Wine process id."""
     # Into a file, not a pipe: the program inherits the probe's output and keeps it open.
     result = WORK / "startup.txt"
     with open(result, "w") as out:
@@ -146,10 +152,10 @@ def launch(program, window_class, control_id, env):
                                str(control_id)], env=env, stdout=out, stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, timeout=120).returncode
     text = result.read_text(errors="replace")
-    numbers = re.findall(r"^([0-9]+\.[0-9])\s*$", text, re.M)
-    if code != 0 or not numbers:
+    found = re.findall(r"^([0-9]+\.[0-9]) ([0-9]+)\s*$", text, re.M)
+    if code != 0 or not found:
         raise RuntimeError(f"{program} did not start: {text.strip()}")
-    return float(numbers[-1])
+    return float(found[-1][0]), int(found[-1][1])
 
 
 def program_matcher(program):
@@ -176,7 +182,7 @@ def running_prefix(name, prefix, settle):
 def measured_run(name, program, window_class, control_id, prefix, args):
     with running_prefix(name, prefix, args.settle) as (display, env, server):
         idle = cpu_percent([server], args.idle)[0]
-        startup = launch(program, window_class, control_id, env)
+        startup, _ = launch(program, window_class, control_id, env)
         pid = wait_for_pid(prefix, program_matcher(program))
         time.sleep(args.settle)
         app, server_cpu, xvfb = cpu_percent([pid, server, display.pid], args.window)
@@ -204,7 +210,22 @@ def startup_alone(name, program, window_class, control_id, prefix, settle):
     seconds to come up and the wineserver has then settled; in ms."""
     with running_prefix(name, prefix, settle) as (_, env, server):
         wait_until_settled(server)
-        return launch(program, window_class, control_id, env)
+        return launch(program, window_class, control_id, env)[0]
+
+
+ATTEMPTS = 3
+
+
+def attempt(what, run):
+    """`run()`, tried again when a launch fails (on a loaded machine Wine's desktop or the program
+    now and then does not come up in time): one failure costs that launch, not the whole run."""
+    for number in range(1, ATTEMPTS + 1):
+        try:
+            return run()
+        except (RuntimeError, subprocess.SubprocessError, OSError) as failure:
+            print(f"{what}: attempt {number}/{ATTEMPTS} failed: {failure}", file=sys.stderr, flush=True)
+            if number == ATTEMPTS:
+                raise
 
 
 def paired_startups(worldial, reference, prefixes, pairs, settle):
@@ -216,20 +237,50 @@ def paired_startups(worldial, reference, prefixes, pairs, settle):
         ms = {}
         for name, program, window_class, control_id in order:
             print(f"start-up pair {pair + 1}/{pairs}: {name}", file=sys.stderr, flush=True)
-            ms[name] = startup_alone(name, program, window_class, control_id, prefixes[name], settle)
+            ms[name] = attempt(f"start-up of {name}", lambda: startup_alone(name, program, window_class, control_id,
+                                                                           prefixes[name], settle))
             times[name].append(ms[name])
         ratios.append(ms[worldial[0]] / ms[reference[0]])
     return ratios, times
 
 
+REQUEST = re.compile(r"([0-9a-f]{4,}): (\w+)\(")
+
+
 def count_requests(trace):
     # A request line is "<thread>: <name>( ... )"; its reply line carries ") = <status>".
     with open(trace, errors="replace") as lines:
-        return sum(1 for line in lines if re.match(r"[0-9a-f]{4,}: \w+\(", line) and ") = " not in line)
+        return sum(1 for line in lines if REQUEST.match(line) and ") = " not in line)
+
+
+def process_requests(trace, pid, lines_read):
+    """The requests of the process's threads in the first `lines_read` lines of the trace. A thread
+    belongs to the process its first thread's reply names, or to the process of the thread that
+    created it."""
+    owner, count = {}, 0
+    with open(trace, errors="replace") as lines:
+        for _, line in zip(range(lines_read), lines):
+            found = REQUEST.match(line)
+            if not found:
+                continue
+            thread, name = int(found.group(1), 16), found.group(2)
+            if ") = " not in line:
+                count += owner.get(thread) == pid
+            elif name == "init_first_thread" and (process := re.search(r"pid=([0-9a-f]+)", line)):
+                owner[thread] = int(process.group(1), 16)
+            elif name == "new_thread" and thread in owner and (created := re.search(r"tid=([0-9a-f]+)", line)):
+                owner[int(created.group(1), 16)] = owner[thread]
+    return count
+
+
+def line_count(trace):
+    with open(trace, "rb") as lines:
+        return sum(1 for _ in lines)
 
 
 def traced_run(name, program, window_class, control_id, prefix, args):
-    """Wineserver requests per second of the program, net of the prefix's idle level."""
+    """The program's own requests from its launch to the first paint of its filled window, and the
+    wineserver requests per second in the steady state, net of the prefix's idle level."""
     trace = WORK / f"trace-{prefix.name}.log"
     with Display() as display:
         env = wine_env(prefix, display.name)
@@ -246,7 +297,8 @@ def traced_run(name, program, window_class, control_id, prefix, args):
                 start, before = time.monotonic(), count_requests(trace)
                 time.sleep(args.idle)
                 idle_rate = (count_requests(trace) - before) / (time.monotonic() - start)
-                launch(program, window_class, control_id, env)
+                _, pid = launch(program, window_class, control_id, env)
+                startup_requests = process_requests(trace, pid, line_count(trace))
                 time.sleep(args.settle)
                 start, before = time.monotonic(), count_requests(trace)
                 time.sleep(args.window)
@@ -255,7 +307,7 @@ def traced_run(name, program, window_class, control_id, prefix, args):
                 subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
                 server.wait(timeout=30)
     trace.unlink()
-    return rate - idle_rate
+    return startup_requests, rate - idle_rate
 
 
 def table(headers, rows):
@@ -265,7 +317,8 @@ def table(headers, rows):
 
 
 # Below these, a reference's figure is noise and a ratio to it means nothing.
-RATIO_FLOORS = {"PSS": 0.1, "start-up": 1.0, "requests/s": 10.0}
+RATIO_FLOORS = {"PSS": 0.1, "start-up": 1.0, "start-up requests": 100.0, "requests/s": 10.0}
+WHOLE_NUMBERS = ("start-up", "start-up requests", "requests/s")
 CPU_RATIO_FLOOR = 0.2
 
 
@@ -309,12 +362,14 @@ def main():
         order = programs[repetition % len(programs):] + programs[:repetition % len(programs)]
         for name, program, window_class, control_id in order:
             print(f"run {repetition + 1}/{args.repetitions}: {name}", file=sys.stderr, flush=True)
-            results[name].append(measured_run(name, program, window_class, control_id, prefixes[name], args))
+            results[name].append(attempt(f"run of {name}", lambda: measured_run(name, program, window_class, control_id,
+                                                                               prefixes[name], args)))
     requests = {}
     if not args.no_trace:
         for name, program, window_class, control_id in programs:
             print(f"request trace: {name}", file=sys.stderr, flush=True)
-            requests[name] = traced_run(name, program, window_class, control_id, prefixes[name], args)
+            requests[name] = attempt(f"request trace of {name}", lambda: traced_run(name, program, window_class,
+                                                                                  control_id, prefixes[name], args))
 
     load_after = os.getloadavg()
     paired = statistics.median(ratios)
@@ -337,14 +392,14 @@ def main():
     measures = ["app CPU", "wineserver CPU", "app+wineserver CPU", "Xvfb CPU", "PSS", "start-up"]
     medians = {name: {m: statistics.median(run[m] for run in results[name]) for m in measures} for name in results}
     for name in requests:
-        medians[name]["requests/s"] = requests[name]
+        medians[name]["start-up requests"], medians[name]["requests/s"] = requests[name]
     units = {"PSS": "MB", "start-up": "ms", "requests/s": ""}
-    shown = measures + (["requests/s"] if requests else [])
+    shown = measures + (["start-up requests", "requests/s"] if requests else [])
 
     print(f"\nMedians of {args.repetitions} interleaved runs; CPU in % of one core over {args.window:g} s; "
           f"Worldial with {PANES} panes ({args.worldial.name})\n")
     headers = ["program"] + [f"{m} ({units[m]})" if units.get(m) else m for m in shown]
-    print(table(headers, [[name] + [f"{medians[name][m]:.2f}" if m != "start-up" and m != "requests/s"
+    print(table(headers, [[name] + [f"{medians[name][m]:.2f}" if m not in WHOLE_NUMBERS
                                     else f"{medians[name][m]:.0f}" for m in shown] for name in medians]))
 
     print("\nWorldial's ratios to each reference\n")
@@ -362,6 +417,8 @@ def main():
     for measure, reference, highest in TARGETS:
         if measure == "start-up, paired":
             r = paired
+        elif measure not in medians[WORLDIAL]:
+            continue  # not measured in this run
         else:
             r = ratio(measure, medians[WORLDIAL][measure], medians[reference][measure])
         verdict = "n/a" if r is None else ("met" if r <= highest else "missed")

@@ -1,12 +1,33 @@
-// Times a program's start-up: launches it, waits until a visible top-level window of the given
-// class shows and, when a control id is given, that child control holds text; prints the
-// milliseconds from launch and leaves the program running.
+// Times a program's start-up: launches it and waits for the first paint of its filled window: a
+// visible top-level window of the given class whose child control (when an id is given) holds
+// text, and in which neither the window nor any window inside it has anything left to paint. Every
+// program compared thus stops at the same point, whether it fills its window before showing it or
+// after. Prints the milliseconds from launch and the program's process id, and leaves it running.
 // Usage: startup_probe <program> <window class> <control id or 0>
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+
+namespace {
+
+BOOL CALLBACK NoteUnpainted(HWND child, LPARAM unpainted) {
+  if (GetUpdateRect(child, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(unpainted) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool Painted(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return false;
+  bool unpainted = false;
+  EnumChildWindows(window, NoteUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+  return !unpainted;
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
@@ -40,9 +61,12 @@ int wmain(int argc, wchar_t** argv) {
       HWND control = GetDlgItem(window, controlId);
       if (!control || GetWindowTextLengthW(control) == 0) continue;
     }
+    if (!Painted(window)) continue;
     QueryPerformanceCounter(&now);
-    std::printf("%.1f\n", static_cast<double>(now.QuadPart - launched.QuadPart) * 1000.0 /
-                              static_cast<double>(frequency.QuadPart));
+    std::printf(
+        "%.1f %lu\n",
+        static_cast<double>(now.QuadPart - launched.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart),
+        process.dwProcessId);
     CloseHandle(process.hProcess);
     return 0;
   }

@@ -9,6 +9,11 @@ function(worldial_set_options target)
     # ISO C++ only: what GCC or clang alone accepts (variable-length arrays and other extensions)
     # would not build with MSVC.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wvla)
+    if(WIN32)
+      # Each function and object in a section of its own, so that the link drops what no program
+      # uses (MSVC's release link does the same by default).
+      target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    endif()
     if(WORLDIAL_WARNINGS_AS_ERRORS)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -60,10 +65,11 @@ function(worldial_windows_program target)
       target_link_options(${target} PRIVATE -nostdlib -nostartfiles -Wl,-e,${arg_OWN_ENTRY})
     else()
       target_link_options(${target} PRIVATE -municode -static -static-libgcc -static-libstdc++)
+      target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/quiet_terminate_handler.cpp")
     endif()
     # Sections lie in the file on page boundaries, as in memory, so the loader can map them rather
     # than copy them; it costs some 25 KB a program.
-    target_link_options(${target} PRIVATE -Wl,--file-alignment,0x1000)
+    target_link_options(${target} PRIVATE -Wl,--file-alignment,0x1000 -Wl,--gc-sections)
     set(shipped "${ship_dir}/${target}.exe")
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${ship_dir}"

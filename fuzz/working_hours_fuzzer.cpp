@@ -1,9 +1,11 @@
 // The stored working hours, read from whatever the registry holds: never crashes, reads only the
 // exact form, what it reads is written back to a text that reads the same, and work falls on the
-// days it names; any working hours written read back unchanged.
+// days it names; any working hours written read back unchanged. A pane's own hours are read by the
+// same rule, and what cannot be read leaves the pane on the default.
 #include <string>
 
 #include "fuzz_input.h"
+#include "planner/place_hours.h"
 #include "planner/working_hours.h"
 
 namespace worldial::fuzz {
@@ -23,6 +25,10 @@ void FuzzOne(FuzzedDataProvider& data) {
       if (idle) Check(!IsWorkingTime(*hours, start), "work on a day without it");
     }
   }
+  const WorkingHours defaults = ParseWorkingHours(L"07:00-15:00 67").value();
+  const auto own = ReadOwnHours(text);
+  Check(own == (text.empty() ? std::nullopt : ParseWorkingHours(text)), "own hours read another way");
+  Check(HoursOfPane(text, defaults) == own.value_or(defaults), "unreadable own hours left the default");
   WorkingHours any{data.ConsumeIntegralInRange<int>(0, 1439), data.ConsumeIntegralInRange<int>(0, 1439), {}};
   for (const Weekday day : kWeek) any.days.Set(day, data.ConsumeBool());
   Check(ParseWorkingHours(WorkingHoursText(any)) == any, "written hours did not read back");

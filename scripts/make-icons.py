@@ -13,10 +13,12 @@ import zlib
 from pathlib import Path
 
 RESOURCES = Path(__file__).resolve().parent.parent / "src" / "resources"
-# Every icon comes in the sizes that title bars, the tray, Explorer and the Start menu ask for at
-# 100 % to 300 % scaling; the largest is stored as PNG, as Windows expects from 256 x 256.
+# The program icon comes in the sizes that title bars, Explorer and the Start menu ask for at 100 %
+# to 300 % scaling; the largest is stored as PNG, as Windows expects from 256 x 256.
 ICON_SIZES = (16, 20, 24, 32, 48, 256)
 PNG_FROM_SIZE = 256
+# The tray icon is only ever loaded at the small-icon size, 16 x 16 at 100 % to 48 x 48 at 300 %.
+TRAY_ICON_SIZES = (16, 20, 24, 32, 48)
 KICKLET_ICON_SIZES = (16, 20, 24, 32, 48)
 KICKLET_PNG_FROM_SIZE = 20
 
@@ -274,7 +276,8 @@ def dib_32(canvas):
 
 
 def png(canvas):
-    """A PNG image: 8-bit RGBA, unfiltered rows, one zlib stream."""
+    """A PNG image: 8-bit RGBA, unfiltered rows, one zlib stream. (Of PNG's row filters, none makes
+    these pictures smaller: their anti-aliased edges defeat the predictions.)"""
     rows = bytearray()
     for y in range(canvas.height):
         rows.append(0)  # filter type None
@@ -316,10 +319,52 @@ def write_bmp24(path, canvas):
     path.write_bytes(file_header + info + bytes(pixels))
 
 
+def median_cut(colours, count):
+    """A palette of at most `count` colours for the pixels: the box of pixels with the widest spread
+    in one channel is split at its median until there are `count` boxes; each gives its mean."""
+    boxes = [list(colours)]
+    while len(boxes) < count:
+        def spread(box):
+            return max(max(c[i] for c in box) - min(c[i] for c in box) for i in range(3))
+
+        widest = max((b for b in boxes if len(b) > 1), key=spread, default=None)
+        if widest is None or spread(widest) == 0:
+            break
+        channel = max(range(3), key=lambda i: max(c[i] for c in widest) - min(c[i] for c in widest))
+        widest.sort(key=lambda c: c[channel])
+        boxes.remove(widest)
+        half = len(widest) // 2
+        boxes += [widest[:half], widest[half:]]
+    return [tuple(round(sum(c[i] for c in box) / len(box)) for i in range(3)) for box in boxes]
+
+
+def write_bmp8(path, canvas):
+    """An 8-bit bitmap with its own palette of 256 colours: a third of the 24-bit file, and on
+    screen the same to the eye for a picture of soft gradients."""
+    w, h = canvas.width, canvas.height
+    pixels_rgb = [canvas.rgba_bytes(x, y)[:3] for y in range(h) for x in range(w)]
+    palette = median_cut(pixels_rgb, 256)
+    nearest = {}
+    for colour in set(pixels_rgb):
+        nearest[colour] = min(range(len(palette)),
+                              key=lambda i: sum((a - b) ** 2 for a, b in zip(colour, palette[i])))
+    row_bytes = (w + 3) & ~3
+    pixels = bytearray()
+    for y in reversed(range(h)):
+        row = bytearray(nearest[pixels_rgb[y * w + x]] for x in range(w))
+        row += bytes(row_bytes - len(row))
+        pixels += row
+    colour_table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 8, 0, len(pixels), 2835, 2835, len(palette), 0)
+    offset = 14 + len(info) + len(colour_table)
+    file_header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    path.write_bytes(file_header + info + colour_table + bytes(pixels))
+
+
 def main():
     write_ico(RESOURCES / "worldial.ico", [program_icon(size) for size in ICON_SIZES])
-    write_ico(RESOURCES / "tray_clock.ico", [tray_icon(size) for size in ICON_SIZES])
-    write_bmp24(RESOURCES / "about_banner.bmp", about_banner())
+    write_ico(RESOURCES / "tray_clock.ico", [tray_icon(size) for size in TRAY_ICON_SIZES])
+    write_bmp8(RESOURCES / "about_banner.bmp", about_banner())
     # The launcher is kept tiny: its icon stops at 48 x 48 (shortcuts take Worldial.exe's), with the
     # images above 16 x 16 compressed as PNG, which Windows reads in icons since Vista.
     write_ico(RESOURCES / "kicklet.ico", [program_icon(size) for size in KICKLET_ICON_SIZES], KICKLET_PNG_FROM_SIZE)

@@ -13,6 +13,7 @@ packages=(
   faketime                                      # end-to-end tests with the clock moved
   nsis                                          # the installer
   python3                                       # the benchmark under Wine (bench/run-real.sh)
+  python3-icalendar                             # reading the calendar files the planner saves
 )
 
 missing=()

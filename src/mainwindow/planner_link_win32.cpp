@@ -15,7 +15,8 @@ PlannerLink::PlannerLink(Form1& form, const Form1Services& services, const Plann
     : form_(form),
       owner_(owner),
       planning_({form, planning.rules, planning.clock, services.store, services.formats}, *this),
-      window_(planning_, [this] { CopyAllTimes(); }),
+      window_(
+          planning_, planning_, [this] { CopyAllTimes(); }, [this] { return planning_.CopiedText(); }),
       clipboard_(
           [&prompts = services.prompts] { prompts.ShowMessage(kTimesNotCopied, kAppTitle, PromptIcon::Warning); }) {}
 

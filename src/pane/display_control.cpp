@@ -71,6 +71,14 @@ void DisplayControl::SetMinTextProp(const std::wstring& value) {
   NotifyChanged();
 }
 
+void DisplayControl::SetWorkingHoursProp(const std::wstring& value) {
+  workingHoursWritten_ = true;
+  if (value == workingHours_) return;
+  workingHours_ = value;
+  changed_ = true;
+  host_.AutoSaveMsgOn();
+}
+
 void DisplayControl::SetTimeZoneProp(const std::wstring& keyName) {
   timeZoneWritten_ = true;
   if (keyName != timeZone_) {

@@ -68,6 +68,10 @@ class DisplayControl {
   const std::wstring& PlaceProp() const { return placeText_; }
   void SetPlaceProp(const std::wstring& value);
   const std::optional<StoredPlace>& PanePlace() const { return place_; }
+  // The pane's own working hours in their stored text ("" = the default hours, as every pane has
+  // until the user gives it its own). The planner reads them; the pane shows nothing of them.
+  const std::wstring& WorkingHoursProp() const { return workingHours_; }
+  void SetWorkingHoursProp(const std::wstring& value);
 
   // Whether the program or the user has written the text since the pane was made. A new pane's
   // empty texts are no values yet: the first write runs the change rule even when it writes "",
@@ -77,6 +81,7 @@ class DisplayControl {
   bool MinTextWritten() const { return minuteWritten_; }
   bool TimeZoneWritten() const { return timeZoneWritten_; }
   bool PlaceWritten() const { return placeWritten_; }
+  bool WorkingHoursWritten() const { return workingHoursWritten_; }
 
   // Spinner values and the shown time.
   int16_t HourValue() const { return hourValue_; }
@@ -166,6 +171,8 @@ class DisplayControl {
   std::optional<StoredPlace> place_;
   bool placeWritten_ = false;
   bool following_ = false;
+  std::wstring workingHours_;
+  bool workingHoursWritten_ = false;
   bool zoneWriting_ = false;  // the followed zone is writing the offsets
   int16_t hourValue_ = -12;
   int16_t minuteValue_ = 0;

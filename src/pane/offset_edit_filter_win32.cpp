@@ -1,6 +1,5 @@
 #include "pane/offset_edit_filter_win32.h"
 
-#include <commctrl.h>
 #include <imm.h>
 
 #include <optional>
@@ -8,11 +7,10 @@
 
 #include "wingui/window_boundary_win32.h"
 #include "pane/display_control.h"
+#include "winservices/message_chain_win32.h"
 
 namespace worldial {
 namespace {
-
-constexpr UINT_PTR kFilterId = 1;
 
 bool AcceptsKey(OffsetBox box, WPARAM key) {
   const auto code = static_cast<uint16_t>(key);
@@ -76,17 +74,17 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
   return std::wstring(text, length);
 }
 
-LRESULT FilterMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, OffsetBox box);
+LRESULT FilterMessage(const NextInChain& next, HWND edit, UINT message, WPARAM wParam, LPARAM lParam, OffsetBox box);
 
-LRESULT CALLBACK OffsetEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData) {
-  const auto box = static_cast<OffsetBox>(refData);
+LRESULT OffsetEditProc(const NextInChain& next, HWND edit, UINT message, WPARAM wParam, LPARAM lParam, uintptr_t data) {
+  const auto box = static_cast<OffsetBox>(data);
   return AtBoundary(
       L"DisplayControl", box == OffsetBox::Hour ? L"HrText_KeyPress" : L"MinText_KeyPress",
-      [&] { return FilterMessage(edit, message, wParam, lParam, id, box); },
-      [&] { return DefSubclassProc(edit, message, wParam, lParam); });
+      [&] { return FilterMessage(next, edit, message, wParam, lParam, box); },
+      [&] { return next(edit, message, wParam, lParam); });
 }
 
-LRESULT FilterMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, OffsetBox box) {
+LRESULT FilterMessage(const NextInChain& next, HWND edit, UINT message, WPARAM wParam, LPARAM lParam, OffsetBox box) {
   switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR:
@@ -103,17 +101,16 @@ LRESULT FilterMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UIN
       if (!text || !AcceptsPaste(box, *text)) return 0;
       break;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(edit, OffsetEditProc, id);
-      break;
   }
-  return DefSubclassProc(edit, message, wParam, lParam);
+  return next(edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void FilterOffsetEdit(HWND edit, OffsetBox box) {
-  SetWindowSubclass(edit, OffsetEditProc, kFilterId, static_cast<DWORD_PTR>(box));
+  // Chained rather than subclassed through the common controls: every message the box gets passes
+  // here, and the chain is found without a call into the window manager.
+  ChainInFront(edit, OffsetEditProc, static_cast<uintptr_t>(box));
   // An input method inserts its composed text without WM_CHAR, past the key filter; digits and
   // the minus sign need none.
   ImmAssociateContextEx(edit, nullptr, 0);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "planner/find_a_time_panel_win32.h"
 #include "planner/planner_place_win32.h"
 #include "planner/time_pickers_win32.h"
 #include "wingui/accessible_name_win32.h"
@@ -12,6 +13,7 @@
 namespace worldial {
 
 using namespace plan_a_time_ids;
+using namespace find_a_time_layout;
 
 namespace {
 
@@ -52,7 +54,7 @@ const ControlSpec kControls[] = {
      L"Working hours (From = To: 24 hours)",
      kVisible | BS_GROUPBOX,
      0,
-     {120, 2370, 4980, 1080},
+     {120, 2370, 4980, kFrameHeight},
      kWorkingHoursFrame},
     {WC_STATICW, L"&From:", kVisible | SS_LEFT, 0, {240, 2715, 600, 255}, kWorkFromLabel},
     {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {840, 2670, 1500, 315}, kWorkFrom},
@@ -65,9 +67,9 @@ const ControlSpec kControls[] = {
     {WC_BUTTONW, L"F&ri", kDayBox, 0, {3000, 3075, 660, 255}, kMonday + 4},
     {WC_BUTTONW, L"S&at", kDayBox, 0, {3690, 3075, 660, 255}, kMonday + 5},
     {WC_BUTTONW, L"&Sun", kDayBox, 0, {4380, 3075, 660, 255}, kMonday + 6},
-    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, 3570, 1575, 375}, kCopy},
-    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, 3570, 1095, 375}, kNow},
-    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, 3570, 1095, 375}, kClose},
+    {WC_BUTTONW, L"&Copy All Times", kTabStop | BS_PUSHBUTTON, 0, {120, kButtonsTop, 1575, 375}, kCopy},
+    {WC_BUTTONW, L"&Now", kTabStop | BS_PUSHBUTTON, 0, {2760, kButtonsTop, 1095, 375}, kNow},
+    {WC_BUTTONW, L"Close", kTabStop | BS_PUSHBUTTON, 0, {4005, kButtonsTop, 1095, 375}, kClose},
 };
 
 constexpr int kPlaceListRows = 13;  // the local time and twelve panes
@@ -76,11 +78,12 @@ constexpr int kPlaceListRows = 13;  // the local time and twelve panes
 
 class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
  public:
-  Window(PlanningHost& host, std::function<void()>& copyAllTimes)
-      : DialogBase(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAllTimes) {}
+  Window(PlanningHost& host, const FindATimeHost& places, std::function<void()>& copyAll,
+         const std::function<std::wstring()>& copied)
+      : DialogBase(L"frmPlanATime"), rules_(*this, host), copyAllTimes_(copyAll), findATime_(rules_, places, copied) {}
 
   void PanesChanged() {
-    Guard(L"PanesChanged", [&] { rules_.PanesChanged(); });
+    Guard(L"PanesChanged", [&] { FollowPanes(); });
   }
 
  private:
@@ -88,12 +91,13 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
     return {.caption = L"Plan a Time",
             .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
             .clientWidthTwips = 5220,
-            .clientHeightTwips = 4065};
+            .clientHeightTwips = kClientHeight};
   }
 
   bool OnInit() override {
     PlaceBesideOwner(Handle());
     AddControls(kControls);
+    AddControls(FindATimePanel::Controls());
     for (const int picker : {kTime, kWorkFrom, kWorkTo}) UseShortTimeFormat(Item(picker));
     SetUpSlider();
     SizeDroppedList(Item(kPlace), kPlaceListRows);
@@ -102,14 +106,25 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
     SetAccessibleName(Item(kSlider), L"Move the time by quarter hours");
     SetAccessibleName(Item(kWorkFrom), L"Working hours from");
     SetAccessibleName(Item(kWorkTo), L"Working hours to");
-    Guard(L"Form_Load", [&] { rules_.Open(); });
+    Guard(L"Form_Load", [&] {
+      findATime_.Create(Handle(), Item(kMonday + 6));
+      rules_.Open();
+      findATime_.Follow();
+    });
     SetTimer(Handle(), kFollowTimer, kFollowInterval, nullptr);
     return true;
   }
 
-  void OnLayOut() override { SizeDroppedList(Item(kPlace), kPlaceListRows); }
+  void OnLayOut() override {
+    SizeDroppedList(Item(kPlace), kPlaceListRows);
+    findATime_.LayOut(Dpi());
+  }
 
   bool OnCommand(WORD id, WORD notifyCode, HWND) override {
+    if (FindATimePanel::Owns(id)) {
+      Guard(L"FindATime_Click", [&] { findATime_.OnCommand(id, notifyCode); });
+      return true;
+    }
     switch (id) {
       case kPlace:
         if (notifyCode == CBN_SELCHANGE) {
@@ -155,7 +170,7 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
       return 0;
     }
     if (message == WM_TIMER && wParam == kFollowTimer) {
-      Guard(L"Follow_Timer", [&] { rules_.PanesChanged(); });
+      Guard(L"Follow_Timer", [&] { FollowPanes(); });
       handled = true;
       return 0;
     }
@@ -187,7 +202,8 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
 
   void SetSliderSteps(int quarterHours) override { SendMessageW(Item(kSlider), TBM_SETPOS, TRUE, quarterHours); }
 
-  void ShowWorkingHours(const WorkingHours& hours) override {
+  void ShowWorkingHours(const WorkingHours& hours, const std::wstring& whose, bool own) override {
+    findATime_.ShowHoursOwner(whose, own);
     const bool wasShowing = std::exchange(showing_, true);
     ShowMinuteOfDay(Item(kWorkFrom), hours.startMinute);
     ShowMinuteOfDay(Item(kWorkTo), hours.endMinute);
@@ -228,13 +244,21 @@ class PlanATimeWindow::Window final : public DialogBase, private PlanATimeView {
     SendMessageW(slider, TBM_SETPOS, TRUE, 0);
   }
 
+  // The list, the pickers, the marks, the strip and its lines follow the panes and the clock.
+  void FollowPanes() {
+    rules_.PanesChanged();
+    findATime_.Follow();
+  }
+
   PlanATimeRules rules_;
   std::function<void()>& copyAllTimes_;
+  FindATimePanel findATime_;
   bool showing_ = false;
 };
 
-PlanATimeWindow::PlanATimeWindow(PlanningHost& host, std::function<void()> copyAllTimes)
-    : host_(host), copyAllTimes_(std::move(copyAllTimes)) {}
+PlanATimeWindow::PlanATimeWindow(PlanningHost& host, const FindATimeHost& places, std::function<void()> copyAllTimes,
+                                 std::function<std::wstring()> copiedTimes)
+    : host_(host), places_(places), copyAllTimes_(std::move(copyAllTimes)), copiedTimes_(std::move(copiedTimes)) {}
 
 PlanATimeWindow::~PlanATimeWindow() { Close(); }
 
@@ -245,7 +269,7 @@ void PlanATimeWindow::Open(HWND owner) {
   }
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&classes);
-  window_ = std::make_unique<Window>(host_, copyAllTimes_);
+  window_ = std::make_unique<Window>(host_, places_, copyAllTimes_, copiedTimes_);
   window_->ShowModeless(owner);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "planner/find_a_time_rules.h"
 #include "planner/plan_a_time_rules.h"
 
 namespace worldial {
@@ -39,8 +40,10 @@ inline constexpr int kClose = IDCANCEL;
 // while it is open.
 class PlanATimeWindow {
  public:
-  // `copyAllTimes` runs the "Copy All Times" button.
-  PlanATimeWindow(PlanningHost& host, std::function<void()> copyAllTimes);
+  // `copyAllTimes` runs the "Copy All Times" button; `copiedTimes` gives its lines, which a saved
+  // event holds.
+  PlanATimeWindow(PlanningHost& host, const FindATimeHost& places, std::function<void()> copyAllTimes,
+                  std::function<std::wstring()> copiedTimes);
   ~PlanATimeWindow();
   PlanATimeWindow(const PlanATimeWindow&) = delete;
   PlanATimeWindow& operator=(const PlanATimeWindow&) = delete;
@@ -57,7 +60,9 @@ class PlanATimeWindow {
  private:
   class Window;
   PlanningHost& host_;
+  const FindATimeHost& places_;
   std::function<void()> copyAllTimes_;
+  std::function<std::wstring()> copiedTimes_;
   std::unique_ptr<Window> window_;
 };
 

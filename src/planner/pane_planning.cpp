@@ -1,7 +1,10 @@
 #include "planner/pane_planning.h"
 
+#include <utility>
+
 #include "places/sun.h"
 #include "planner/copied_times.h"
+#include "planner/place_hours.h"
 #include "zones/zone_changes.h"
 
 namespace worldial {
@@ -69,6 +72,42 @@ void PanePlanning::SetWorkingHours(const WorkingHours& hours) {
   if (planning_) ShowMarks();
 }
 
+std::optional<WorkingHours> PanePlanning::OwnWorkingHours(int place) const {
+  if (place < 1 || place > services_.panes.PaneCount()) return std::nullopt;
+  return ReadOwnHours(services_.panes.Pane(place - 1).WorkingHoursProp());
+}
+
+void PanePlanning::SetOwnWorkingHours(int place, const std::optional<WorkingHours>& hours) {
+  if (place < 1 || place > services_.panes.PaneCount()) return;
+  services_.panes.Pane(place - 1).SetWorkingHoursProp(hours ? WorkingHoursText(*hours) : std::wstring());
+  if (planning_) ShowMarks();
+}
+
+std::vector<PlanPlace> PanePlanning::Places() const {
+  const WorkingHours defaults = CurrentWorkingHours();
+  std::vector<PlanPlace> places{
+      {kLocalTimeTitle, [this](const UtcInstant& at) { return LocalAt(at).utcOffsetMinutes; }, defaults, {}}};
+  for (int i = 0; i < services_.panes.PaneCount(); ++i) {
+    const DisplayControl& pane = services_.panes.Pane(i);
+    PlanPlace place{pane.ZoneTitleProp(),
+                    [this, i](const UtcInstant& at) { return PaneAt(i, at).utcOffsetMinutes; },
+                    PaneHours(i, defaults),
+                    {}};
+    // A pane with a place has its night when its sun is down there.
+    if (const auto& chosen = pane.PanePlace()) {
+      place.sunDown = [latitude = chosen->Latitude(), longitude = chosen->Longitude()](const UtcInstant& at) {
+        return SunIsDown(at.time, latitude, longitude);
+      };
+    }
+    places.push_back(std::move(place));
+  }
+  return places;
+}
+
+WorkingHours PanePlanning::PaneHours(int index, const WorkingHours& defaults) const {
+  return HoursOfPane(services_.panes.Pane(index).WorkingHoursProp(), defaults);
+}
+
 std::wstring PanePlanning::CopiedText() const {
   const UtcInstant at = services_.clock.NowUtc();
   std::vector<CopiedLine> lines{{kLocalTimeTitle, LocalAt(at)}};
@@ -97,13 +136,13 @@ ShownTime PanePlanning::PaneAt(int index, const UtcInstant& at) const {
 }
 
 void PanePlanning::ShowMarks() {
-  const WorkingHours hours = CurrentWorkingHours();
+  const WorkingHours defaults = CurrentWorkingHours();
   const UtcInstant at = services_.clock.NowUtc();
   for (int i = 0; i < services_.panes.PaneCount(); ++i) {
     DisplayControl& pane = services_.panes.Pane(i);
     const auto& place = pane.PanePlace();
     PlanMark mark = PlanMark::OffHours;
-    if (IsWorkingTime(hours, PaneAt(i, at).time)) {
+    if (IsWorkingTime(PaneHours(i, defaults), PaneAt(i, at).time)) {
       mark = PlanMark::WorkingHours;
     } else if (place && SunIsDown(at.time, place->Latitude(), place->Longitude())) {
       mark = PlanMark::Night;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "planner/find_a_time_rules.h"
 #include "planner/plan_a_time_rules.h"
 #include "planner/planned_clock.h"
 #include "planner/planned_times.h"
@@ -33,7 +34,7 @@ struct PanePlanningServices {
   const LocaleFormats& formats;
 };
 
-class PanePlanning final : public PlanningHost {
+class PanePlanning final : public PlanningHost, public FindATimeHost {
  public:
   PanePlanning(const PanePlanningServices& services, PlanningDisplay& display)
       : services_(services), display_(display) {}
@@ -53,6 +54,11 @@ class PanePlanning final : public PlanningHost {
   }
   WorkingHours CurrentWorkingHours() const override;
   void SetWorkingHours(const WorkingHours& hours) override;
+  std::optional<WorkingHours> OwnWorkingHours(int place) const override;
+  void SetOwnWorkingHours(int place, const std::optional<WorkingHours>& hours) override;
+
+  // FindATimeHost: the local time and every pane, each by its clock and with the hours it works.
+  std::vector<PlanPlace> Places() const override;
 
   // The lines "Copy All Times" puts on the clipboard: the times shown now, the planned ones while
   // a moment is planned.
@@ -65,6 +71,8 @@ class PanePlanning final : public PlanningHost {
   ShownTime PaneAt(int index, const UtcInstant& at) const;
   // Each pane's working-hours mark, on the pane's model; a mark that stays the same is not touched.
   void ShowMarks();
+  // The hours pane `index` works: its own, else the default.
+  WorkingHours PaneHours(int index, const WorkingHours& defaults) const;
 
   PanePlanningServices services_;
   PlanningDisplay& display_;

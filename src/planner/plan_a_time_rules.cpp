@@ -12,7 +12,8 @@ void PlanATimeRules::Open() {
   place_ = 0;
   shownPlaces_ = host_.PlaceNames();
   view_.ShowPlaces(shownPlaces_, place_);
-  view_.ShowWorkingHours(host_.CurrentWorkingHours());
+  shownHours_.reset();
+  ShowHoursOfPlace();
   Now();
 }
 
@@ -60,13 +61,36 @@ void PlanATimeRules::SliderMoved(int quarterHours) {
   ShowWallTime(host_.WallTimeAt(place_, moved));
 }
 
-void PlanATimeRules::PlaceChosen(int place) {
-  place_ = place;
+void PlanATimeRules::PlanInstant(const UtcInstant& instant) {
+  anchor_ = instant;
+  anchor_.time.second = 0;
+  steps_ = 0;
+  view_.SetSliderSteps(steps_);
+  Plan(anchor_);
   ForgetPicked();
   ShowMomentInPlace();
 }
 
-void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) { host_.SetWorkingHours(hours); }
+void PlanATimeRules::PlaceChosen(int place) {
+  place_ = place;
+  ShowHoursOfPlace();
+  ForgetPicked();
+  ShowMomentInPlace();
+}
+
+void PlanATimeRules::WorkingHoursSet(const WorkingHours& hours) {
+  if (place_ == 0) {
+    host_.SetWorkingHours(hours);
+  } else {
+    host_.SetOwnWorkingHours(place_, hours);
+  }
+  ShowHoursOfPlace();
+}
+
+void PlanATimeRules::DefaultHoursChosen() {
+  if (place_ > 0) host_.SetOwnWorkingHours(place_, std::nullopt);
+  ShowHoursOfPlace();
+}
 
 void PlanATimeRules::Close() {
   if (!open_) return;
@@ -90,6 +114,17 @@ void PlanATimeRules::PanesChanged() {
   }
   ShowMomentInPlace();
   host_.ShowMarksAgain();
+}
+
+void PlanATimeRules::ShowHoursOfPlace() {
+  const auto own = place_ > 0 ? host_.OwnWorkingHours(place_) : std::nullopt;
+  const bool named = place_ > 0 && place_ < static_cast<int>(shownPlaces_.size());
+  std::wstring whose = L"Default hours";
+  if (named) whose = shownPlaces_[static_cast<std::size_t>(place_)] + (own ? L"'s own hours" : L": default hours");
+  ShownHours shown{own.value_or(host_.CurrentWorkingHours()), std::move(whose), own.has_value()};
+  if (shownHours_ == shown) return;
+  shownHours_ = shown;
+  view_.ShowWorkingHours(shown.hours, shown.whose, shown.own);
 }
 
 void PlanATimeRules::ShowMomentInPlace() {

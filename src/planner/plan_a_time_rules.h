@@ -37,9 +37,13 @@ class PlanningHost {
   virtual void ShowMarksAgain() = 0;
   // The planner closed: now again, without the marks.
   virtual void EndPlanning() = 0;
-  // The working hours in effect, and the user's new ones.
+  // The default working hours, which every place without its own works, and the user's new ones.
   virtual WorkingHours CurrentWorkingHours() const = 0;
   virtual void SetWorkingHours(const WorkingHours& hours) = 0;
+  // A pane's own working hours (place 1 and on); none while it works the default. Setting none gives
+  // it the default again.
+  virtual std::optional<WorkingHours> OwnWorkingHours(int place) const = 0;
+  virtual void SetOwnWorkingHours(int place, const std::optional<WorkingHours>& hours) = 0;
 };
 
 // The planner's controls as the rules see them. Setters only change the controls: they raise no
@@ -50,7 +54,9 @@ class PlanATimeView {
   virtual void ShowPlaces(const std::vector<std::wstring>& names, int selected) = 0;  // the "in" list
   virtual void ShowWallTime(const LocalDateTime& wallTime) = 0;  // the date and time pickers, to the minute
   virtual void SetSliderSteps(int quarterHours) = 0;
-  virtual void ShowWorkingHours(const WorkingHours& hours) = 0;
+  // The hours of the place chosen, whose they are ("Default hours", "London's own hours"), and
+  // whether they are the place's own (which "Default" gives back the default).
+  virtual void ShowWorkingHours(const WorkingHours& hours, const std::wstring& whose, bool own) = 0;
   // What the planner says about the time picked, one the place's clocks skip or show twice; ""
   // for none.
   virtual void ShowNotice(const std::wstring& text) = 0;
@@ -78,8 +84,13 @@ class PlanATimeRules {
   void SliderMoved(int quarterHours);
   // The user chose another place for the pickers: they show the same moment there.
   void PlaceChosen(int place);
-  // The user changed the working hours' times or days.
+  // The user changed the working hours' times or days: the chosen place's own, or with the local
+  // time chosen, the default.
   void WorkingHoursSet(const WorkingHours& hours);
+  // "Default": the chosen pane works the default hours again.
+  void DefaultHoursChosen();
+  // A moment chosen on the day strip or found for a call: the pickers and the panes show it.
+  void PlanInstant(const UtcInstant& instant);
   // "Now": everything back to now, the window stays open.
   void Now();
   // The window closes (Close, Escape, the close box, the main window going): everything back to now.
@@ -92,6 +103,8 @@ class PlanATimeRules {
 
   // The moment the panes show; nothing while they show now.
   const std::optional<UtcInstant>& Planned() const { return planned_; }
+  // The moment the panes show: the planned one, or now.
+  UtcInstant Shown() const { return planned_ ? *planned_ : host_.NowUtc(); }
   int Place() const { return place_; }
 
  private:
@@ -100,6 +113,7 @@ class PlanATimeRules {
   void ShowMomentInPlace();
   void ShowWallTime(const LocalDateTime& wallTime);
   void Plan(const UtcInstant& instant);
+  void ShowHoursOfPlace();
   // The slider, the place or now took over from the time picked.
   void ForgetPicked();
   void ShowNotice();
@@ -121,6 +135,13 @@ class PlanATimeRules {
   // What the list and the pickers show.
   std::vector<std::wstring> shownPlaces_;
   std::optional<LocalDateTime> shownWallTime_;
+  struct ShownHours {
+    WorkingHours hours;
+    std::wstring whose;
+    bool own;
+    bool operator==(const ShownHours&) const = default;
+  };
+  std::optional<ShownHours> shownHours_;
 };
 
 // The instant moved by a number of minutes.

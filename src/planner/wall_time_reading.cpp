@@ -43,8 +43,8 @@ std::wstring WallTimeNotice(const WallTimeReading& reading, const LocalDateTime&
 
 std::wstring OtherShowingText(const WallTimeReading& reading, bool second) {
   if (reading.kind != WallTimeKind::Twice) return L"";
-  return second ? L"&Earlier one (" + UtcOffsetText(reading.change.offsetBefore) + L")"
-                : L"&Later one (" + UtcOffsetText(reading.change.offsetAfter) + L")";
+  return second ? L"Earlier showin&g (" + UtcOffsetText(reading.change.offsetBefore) + L")"
+                : L"Later showin&g (" + UtcOffsetText(reading.change.offsetAfter) + L")";
 }
 
 }  // namespace worldial

@@ -21,6 +21,7 @@ inline const std::wstring kTimeZone;  // a fixed offset
 inline std::wstring TimeZone(int) { return kTimeZone; }
 inline const std::wstring kPlace;  // no place chosen
 inline std::wstring Place(int) { return kPlace; }
+inline std::wstring OwnWorkingHours(int) { return {}; }  // the default hours
 }  // namespace defaults
 
 // When a field's key is kept, in the store and in a settings file.
@@ -69,6 +70,10 @@ inline constexpr PaneKey kPaneKeys[] = {
     // The place chosen for the pane: only a pane whose place was chosen has the key.
     {L"Place", defaults::Place, &DisplayControl::PlaceProp, &DisplayControl::SetPlaceProp,
      &DisplayControl::PlaceWritten, KeptWhen::UnlessDefault, true, WdsValueBound::Cut},
+    // The pane's own working hours: only a pane that has its own has the key.
+    {L"WorkingHours", defaults::OwnWorkingHours, &DisplayControl::WorkingHoursProp,
+     &DisplayControl::SetWorkingHoursProp, &DisplayControl::WorkingHoursWritten, KeptWhen::UnlessDefault, true,
+     WdsValueBound::Cut},
 };
 
 // Writes every field's default into the pane.

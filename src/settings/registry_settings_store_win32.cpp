@@ -9,7 +9,19 @@
 namespace worldial {
 
 std::optional<std::wstring> RegistrySettingsStore::Read(const std::wstring& key) const {
-  return Registry::ReadString(HKEY_CURRENT_USER, kKeyPath, key);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!reading_) {
+      reading_.emplace(HKEY_CURRENT_USER, kKeyPath);
+      if (!reading_->IsOpen()) {
+        reading_.reset();
+        return std::nullopt;
+      }
+    }
+    const Registry::RawValue value = reading_->ReadRaw(key);
+    if (value.status != ERROR_KEY_DELETED) return Registry::StringFrom(value);
+    reading_.reset();
+  }
+  return std::nullopt;
 }
 
 void RegistrySettingsStore::SaveSetting(const std::wstring& key, const std::wstring& value) {

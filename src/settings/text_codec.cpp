@@ -145,8 +145,12 @@ std::optional<std::string> Utf16AsUtf8(std::string_view bytes) {
 }
 
 std::string EncodeSettingsFileText(const std::wstring& text, const TextCodec& codec) {
-  // Code-page bytes that happen to begin like the mark would be read back as UTF-8.
-  if (auto system = codec.EncodeSystem(text); system && !HasUtf8ByteOrderMark(*system)) return std::move(*system);
+  // Code-page bytes that happen to begin like a byte-order mark ("ÿþ" in Western code pages) would
+  // be read back as UTF-8 or UTF-16.
+  const auto beginsLikeAMark = [](std::string_view bytes) {
+    return HasUtf8ByteOrderMark(bytes) || Utf16AsUtf8(bytes.substr(0, kUtf16LittleEndianMark.size()));
+  };
+  if (auto system = codec.EncodeSystem(text); system && !beginsLikeAMark(*system)) return std::move(*system);
   return std::string(kByteOrderMark) + utf8::Encode(text);
 }
 

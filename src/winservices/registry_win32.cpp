@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "wingui/unique_handle_win32.h"
 #include "winservices/cut_at_null.h"
 
 namespace worldial::Registry {
@@ -45,23 +44,33 @@ LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& 
   return RegSetValueExW(key.get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size);
 }
 
-RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
-  UniqueHKey key;
+KeyForReading::KeyForReading(HKEY root, const std::wstring& keyPath)
+    : opened_(RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key_.put())) {}
+
+RawValue KeyForReading::ReadRaw(const std::wstring& valueName) const {
+  if (!IsOpen()) return RawValue{opened_, REG_NONE, {}};
+  // Settings are short: one query reads most values whole; a longer one, or one that grew between
+  // two queries, is asked again with the size the registry gave.
   RawValue value;
-  value.status = RegOpenKeyExW(root, keyPath.c_str(), 0, KEY_QUERY_VALUE, key.put());
-  if (value.status != ERROR_SUCCESS) return value;
-  DWORD size = 0;
-  value.status = RegQueryValueExW(key.get(), valueName.c_str(), nullptr, nullptr, nullptr, &size);
-  if (value.status != ERROR_SUCCESS) return value;
-  value.bytes.resize(size);
-  value.status = RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &value.type, value.bytes.data(), &size);
-  if (value.status != ERROR_SUCCESS) return RawValue{value.status, REG_NONE, {}};
-  value.bytes.resize(size);
-  return value;
+  value.bytes.resize(256);
+  for (;;) {
+    auto size = static_cast<DWORD>(value.bytes.size());
+    value.status = RegQueryValueExW(key_.get(), valueName.c_str(), nullptr, &value.type, value.bytes.data(), &size);
+    if (value.status == ERROR_MORE_DATA) {
+      value.bytes.resize(size);
+      continue;
+    }
+    if (value.status != ERROR_SUCCESS) return RawValue{value.status, REG_NONE, {}};
+    value.bytes.resize(size);
+    return value;
+  }
 }
 
-std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
-  const RawValue value = ReadRaw(root, keyPath, valueName);
+std::optional<std::wstring> KeyForReading::ReadString(const std::wstring& valueName) const {
+  return StringFrom(ReadRaw(valueName));
+}
+
+std::optional<std::wstring> StringFrom(const RawValue& value) {
   if (value.status != ERROR_SUCCESS) return std::nullopt;
   switch (value.type) {
     case REG_SZ:
@@ -74,6 +83,14 @@ std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, c
     default:
       return std::nullopt;
   }
+}
+
+RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  return KeyForReading(root, keyPath).ReadRaw(valueName);
+}
+
+std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName) {
+  return KeyForReading(root, keyPath).ReadString(valueName);
 }
 
 RegistryValue RegReadValue(HKEY root, const std::wstring& keyPath, const std::wstring& valueName,

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "wingui/unique_handle_win32.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,11 +32,28 @@ LONG RegWriteString(HKEY root, const std::wstring& keyPath, const std::wstring& 
 // The whole value, read through a key opened with KEY_QUERY_VALUE only; nothing is created.
 RawValue ReadRaw(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
 
+// A key opened once with KEY_QUERY_VALUE for many reads, each a single query of the registry; a key
+// that could not be opened reads as missing, with the status of the failed open.
+class KeyForReading {
+ public:
+  KeyForReading(HKEY root, const std::wstring& keyPath);
+  bool IsOpen() const { return opened_ == ERROR_SUCCESS; }
+  RawValue ReadRaw(const std::wstring& valueName) const;
+  // As the free ReadString below.
+  std::optional<std::wstring> ReadString(const std::wstring& valueName) const;
+
+ private:
+  UniqueHKey key_;
+  LONG opened_;
+};
+
 // The text of a value up to its first NUL: a REG_SZ, a REG_EXPAND_SZ as stored (not expanded), the
 // first string of a REG_MULTI_SZ, a REG_DWORD as its unsigned decimal text (as the registry editor
 // shows it). nullopt for a missing key or value, one that cannot be read, or any other type: bytes
 // with no text in them.
 std::optional<std::wstring> ReadString(HKEY root, const std::wstring& keyPath, const std::wstring& valueName);
+// The same text of a value already read.
+std::optional<std::wstring> StringFrom(const RawValue& value);
 
 // A service offered to other windows: the stored text or number; the default, unchanged, for a
 // missing key or value, a value of any other type or one that cannot be read. Text loses trailing

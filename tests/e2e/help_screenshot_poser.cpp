@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "planner/find_a_time_panel_win32.h"
 #include "planner/frm_plan_a_time_win32.h"
 #include "resources/resource_ids.h"
 #include "worldial_driver.h"
@@ -64,13 +65,13 @@ int main() {
   if (!Pose("main", main)) return 1;
   if (!ShowDialog(worldial, IDM_OPTIONS, L"Options", "options")) return 1;
   if (!ShowDialog(worldial, IDM_ABOUT, L"About Worldial", "about")) return 1;
-  // The planner beside the main window, two hours on.
+  // The planner beside the main window, at the next time that suits the most places, with its strip.
   worldial.Command(IDM_PLAN_TIME);
   HWND planner = worldial.WaitForDialog(L"Plan a Time");
   if (!planner) return 1;
-  HWND slider = GetDlgItem(planner, worldial::plan_a_time_ids::kSlider);
-  SendMessageW(slider, TBM_SETPOS, TRUE, 8);
-  SendMessageW(planner, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 8), reinterpret_cast<LPARAM>(slider));
+  WorldialProcess::PressButton(planner, worldial::plan_a_time_ids::kFindNext);
+  HWND found = GetDlgItem(planner, worldial::plan_a_time_ids::kFound);
+  if (!WaitUntil([&] { return !WindowText(found).empty(); })) return 1;
   if (!Pose("planner", main, planner)) return 1;
   PostMessageW(main, WM_CLOSE, 0, 0);
   return worldial.WaitForExit() ? 0 : 1;

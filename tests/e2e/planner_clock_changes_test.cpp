@@ -107,8 +107,8 @@ TEST_F(PlannerAcrossAChange, ATimeShownTwiceSaysWhichShowsAndTheKeyboardChoosesT
   EXPECT_EQ(Notice(), twice + L"earlier one, at UTC-04:00.");
   HWND other = GetDlgItem(planner_, kOtherShowing);
   EXPECT_TRUE(IsWindowVisible(other));
-  EXPECT_EQ(WindowText(other), L"&Later one (UTC-05:00)");
-  ASSERT_TRUE(PressChord(GetDlgItem(planner_, kTime), {VK_MENU, 'L'}));
+  EXPECT_EQ(WindowText(other), L"Later showin&g (UTC-05:00)");
+  ASSERT_TRUE(PressChord(GetDlgItem(planner_, kTime), {VK_MENU, 'G'}));
   EXPECT_TRUE(NewYorkShows(At(2027, 11, 7, 1, 30), L"-5")) << worldial_->PaneText(0, pane_ids::kTimeLabel);
   EXPECT_TRUE(WaitUntil([&] { return Notice() == twice + L"later one, at UTC-05:00."; })) << Notice();
   ASSERT_TRUE(PressChord(other, {VK_SPACE}));

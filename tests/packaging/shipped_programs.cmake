@@ -2,7 +2,7 @@
 # on the same boundaries as in memory; the linked copies beside the build keep their symbols. Each
 # program links at load time only DLLs that Windows always takes from the system folder, so that no
 # DLL planted beside it (the portable zip unpacked in a Downloads folder) runs at its start; and the
-# launcher, which every start of the Start-menu shortcut loads, stays within its size.
+# launcher, which every start of the Start-menu shortcut loads, and the program stay within their sizes.
 # Run as: cmake -DDIST_DIR=... -DSYMBOLS_DIR=... -DPROGRAMS="A.exe;B.exe" -P shipped_programs.cmake
 cmake_minimum_required(VERSION 3.21)
 # The little-endian number of `size` bytes at `offset`, which may be a sum such as "${pe}+6".
@@ -31,8 +31,10 @@ endfunction()
 # is mapped before any; comctl32 comes from the side-by-side store that the manifest names.
 set(system_dlls advapi32 clbcatq comdlg32 difxapi gdi32 imagehlp imm32 kernel32 msctf msvcrt normaliz nsi ntdll
   ole32 oleaut32 psapi rpcrt4 sechost setupapi shell32 shlwapi user32 wldap32 ws2_32 comctl32)
-# The launcher's limit in bytes.
-set(size_limits "Kicklet.exe=32768")
+# The limits in bytes: 32 KB for the launcher; for the program 560 KB, the 180 KB by which the
+# search of places by name (their table and its code) made it larger, and the 56 KB of finding a
+# time (the day strip, Find Next, the calendar event).
+set(size_limits "Kicklet.exe=32768" "Worldial.exe=815104")
 
 # The file offset of a relative virtual address of a PE file, from its section table.
 function(file_offset file rva out)

@@ -2,10 +2,12 @@
 // which changes its clocks, a clock that stands still, and a record of what the planner showed.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "planner/find_a_time_rules.h"
 #include "planner/plan_a_time_rules.h"
 #include "support/core_doubles.h"
 
@@ -45,6 +47,11 @@ class FakePlanningHost : public PlanningHost {
   void ShowMarksAgain() override { ++marksShownAgain; }
   WorkingHours CurrentWorkingHours() const override { return hours; }
   void SetWorkingHours(const WorkingHours& set) override { hours = set; }
+  std::optional<WorkingHours> OwnWorkingHours(int place) const override {
+    const auto found = own.find(place);
+    return found == own.end() ? std::nullopt : found->second;
+  }
+  void SetOwnWorkingHours(int place, const std::optional<WorkingHours>& set) override { own[place] = set; }
 
   int64_t OffsetMinutes(int place, const UtcInstant& at) const {
     if (place == 1) return tokyoOffsetMinutes;
@@ -62,6 +69,27 @@ class FakePlanningHost : public PlanningHost {
   WorkingHours hours;
   std::optional<ZoneChange> change;
   FakeFormats formats;
+  std::map<int, std::optional<WorkingHours>> own;  // each pane's own hours, by place
+};
+
+// The host's places for finding a time: each by its offset, with its own hours or the default.
+class FakePlanningPlaces : public FindATimeHost {
+ public:
+  explicit FakePlanningPlaces(const FakePlanningHost& host) : host_(host) {}
+  std::vector<PlanPlace> Places() const override {
+    std::vector<PlanPlace> places;
+    for (std::size_t i = 0; i < host_.names.size(); ++i) {
+      const int place = static_cast<int>(i);
+      places.push_back({host_.names[i],
+                        [this, place](const UtcInstant& at) { return host_.OffsetMinutes(place, at); },
+                        host_.OwnWorkingHours(place).value_or(host_.hours),
+                        {}});
+    }
+    return places;
+  }
+
+ private:
+  const FakePlanningHost& host_;
 };
 
 }  // namespace worldial::test_doubles

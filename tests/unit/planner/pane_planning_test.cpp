@@ -164,6 +164,43 @@ TEST_F(PanePlanningTest, WorkingHoursMarkEachPaneWhilePlanningAndAreStoredOnlyOn
   EXPECT_EQ(planning.CurrentWorkingHours(), WorkingHours{});
 }
 
+TEST_F(PanePlanningTest, APaneWithItsOwnHoursIsMarkedAndFoundByThemAndAnUnreadableTextIsTheDefault) {
+  // Monday 21 December, 08:30 UTC: Tokyo's evening, inside hours of its own until 20:00.
+  planning.ShowMoment(UtcInstant{{2026, 12, 21, 8, 30, 0}});
+  const WorkingHours tokyo = ParseWorkingHours(L"10:00-20:00 12345").value();
+  planning.SetOwnWorkingHours(2, tokyo);
+  EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"10:00-20:00 12345");
+  EXPECT_EQ(planning.OwnWorkingHours(2), tokyo);
+  EXPECT_EQ(planning.OwnWorkingHours(1), std::nullopt);
+  EXPECT_EQ(Marks(), L"WWO");
+
+  const std::vector<PlanPlace> places = planning.Places();
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0].name, L"Local System Time");
+  EXPECT_EQ(places[2].name, L"Tokyo");
+  EXPECT_EQ(places[2].hours, tokyo);
+  EXPECT_EQ(places[3].hours, WorkingHours{});
+  // Each place's clock as its label shows it: Mumbai a fixed 5:30 from the local winter time.
+  const UtcInstant winter{{2026, 12, 21, 8, 30, 0}};
+  EXPECT_EQ(places[0].utcOffsetAt(winter), 60);
+  EXPECT_EQ(places[1].utcOffsetAt(winter), 60 + 330);
+  EXPECT_EQ(places[2].utcOffsetAt(winter), 540);
+  EXPECT_EQ(places[3].utcOffsetAt(winter), -300);
+
+  form.Pane(1).SetWorkingHoursProp(L"ten to eight");
+  EXPECT_EQ(planning.Places()[2].hours, WorkingHours{});
+  planning.SetOwnWorkingHours(2, std::nullopt);
+  EXPECT_EQ(form.Pane(1).WorkingHoursProp(), L"");
+
+  // A pane with a place has its night by its sun; one without, by its clock.
+  form.Pane(1).SetPlaceProp(L"Tokyo;JP;35.69;139.75");
+  const std::vector<PlanPlace> withPlace = planning.Places();
+  ASSERT_TRUE(withPlace[2].sunDown);
+  EXPECT_TRUE(withPlace[2].sunDown(winter));  // 17:30 in Tokyo, after its sunset
+  EXPECT_FALSE(withPlace[2].sunDown(UtcInstant{{2026, 12, 21, 3, 0, 0}}));
+  EXPECT_FALSE(withPlace[3].sunDown);
+}
+
 // A pane with a place says "Night" outside working hours while its sun is down there; working hours
 // stay working hours, and a pane without a place never says it.
 TEST_F(PanePlanningTest, APaneWithAPlaceSaysNightOutsideWorkingHoursWhileItsSunIsDown) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "support/planning_doubles.h"
@@ -23,7 +24,11 @@ class FakeView : public PlanATimeView {
     ++wallTimes;
   }
   void SetSliderSteps(int quarterHours) override { steps = quarterHours; }
-  void ShowWorkingHours(const WorkingHours& shownHours) override { hours = shownHours; }
+  void ShowWorkingHours(const WorkingHours& shownHours, const std::wstring& shownWhose, bool shownOwn) override {
+    hours = shownHours;
+    whose = shownWhose;
+    own = shownOwn;
+  }
   void ShowNotice(const std::wstring& text) override { notice = text; }
   void ShowOtherShowing(const std::wstring& buttonText) override { otherShowing = buttonText; }
 
@@ -34,6 +39,8 @@ class FakeView : public PlanATimeView {
   LocalDateTime wallTime;
   int steps = -1;
   WorkingHours hours;
+  std::wstring whose;
+  bool own = false;
   std::wstring notice, otherShowing;
 };
 
@@ -136,13 +143,13 @@ TEST_F(PlanATimeRulesTest, ATimeShownTwiceIsItsFirstShowingUntilTheUserChoosesTh
   EXPECT_EQ(view.notice,
             L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the earlier "
             L"one, at UTC+02:00.");
-  EXPECT_EQ(view.otherShowing, L"&Later one (UTC+01:00)");
+  EXPECT_EQ(view.otherShowing, L"Later showin&g (UTC+01:00)");
   rules.OtherShowingChosen();
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 1, 30, 0}}));
   EXPECT_EQ(view.notice,
             L"02:30 happens twice in Berlin: clocks go back at 03:00. Showing the later "
             L"one, at UTC+01:00.");
-  EXPECT_EQ(view.otherShowing, L"&Earlier one (UTC+02:00)");
+  EXPECT_EQ(view.otherShowing, L"Earlier showin&g (UTC+02:00)");
   // The slider moves from the showing chosen.
   rules.SliderMoved(4);
   EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 10, 25, 2, 30, 0}}));
@@ -216,6 +223,46 @@ TEST_F(PlanATimeRulesTest, TheListThePickersAndTheMarksFollowATitleAndAnOffsetAn
   EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 29, 7, 7, 0}));
   EXPECT_EQ(view.wallTimes, wallTimes + 1);
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 3, 28, 23, 7, 0}}));
+}
+
+TEST_F(PlanATimeRulesTest, TheWorkingHoursFrameEditsTheChosenPlacesOwnHoursAndDefaultGivesTheDefaultBack) {
+  rules.Open();
+  EXPECT_EQ(view.whose, L"Default hours");
+  const WorkingHours tokyo = ParseWorkingHours(L"10:00-19:00 123456").value();
+  rules.PlaceChosen(1);
+  EXPECT_EQ(view.whose, L"Tokyo: default hours");
+  EXPECT_FALSE(view.own);
+  rules.WorkingHoursSet(tokyo);
+  EXPECT_EQ(host.own[1], tokyo);
+  EXPECT_EQ(host.hours.startMinute, 8 * 60);  // the default stays
+  EXPECT_EQ(view.whose, L"Tokyo's own hours");
+  EXPECT_TRUE(view.own);
+  // Another place shows its hours, and Tokyo's are there again when it is chosen again.
+  rules.PlaceChosen(2);
+  EXPECT_EQ(view.hours, host.hours);
+  rules.PlaceChosen(1);
+  EXPECT_EQ(view.hours, tokyo);
+  rules.DefaultHoursChosen();
+  EXPECT_EQ(host.own[1], std::nullopt);
+  EXPECT_EQ(view.hours, host.hours);
+  EXPECT_FALSE(view.own);
+  // With the local time chosen, the frame edits the default, which every pane without its own works.
+  rules.PlaceChosen(0);
+  rules.WorkingHoursSet(tokyo);
+  EXPECT_EQ(host.hours, tokyo);
+  EXPECT_EQ(host.own[1], std::nullopt);
+}
+
+TEST_F(PlanATimeRulesTest, AMomentFromTheStripOrAFindIsPlannedFromItsMinute) {
+  rules.Open();
+  rules.SliderMoved(5);
+  rules.PlanInstant({{2026, 3, 30, 14, 0, 30}});
+  EXPECT_EQ(rules.Planned(), (UtcInstant{{2026, 3, 30, 14, 0, 0}}));
+  EXPECT_EQ(rules.Shown(), *rules.Planned());
+  EXPECT_EQ(view.steps, 0);
+  EXPECT_EQ(view.wallTime, (LocalDateTime{2026, 3, 30, 15, 0, 0}));
+  rules.Now();
+  EXPECT_EQ(rules.Shown(), host.now);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST(WallTimeReading, TheNoticeSaysWhatHappensToTheTimeAndTheButtonOffersTheOthe
   EXPECT_EQ(WallTimeNotice(repeated, twice, true, L"Adelaide", formats),
             L"02:30 happens twice in Adelaide: clocks go back at 03:00. Showing the later one, "
             L"at UTC+09:30.");
-  EXPECT_EQ(OtherShowingText(repeated, false), L"&Later one (UTC+09:30)");
-  EXPECT_EQ(OtherShowingText(repeated, true), L"&Earlier one (UTC+10:30)");
+  EXPECT_EQ(OtherShowingText(repeated, false), L"Later showin&g (UTC+09:30)");
+  EXPECT_EQ(OtherShowingText(repeated, true), L"Earlier showin&g (UTC+10:30)");
 
   const auto once = ReadWallTime({2027, 4, 4, 9, 0, 0}, {{2027, 4, 3, 23, 30, 0}}, kAdelaide);
   EXPECT_EQ(WallTimeNotice(once, {2027, 4, 4, 9, 0, 0}, false, L"Adelaide", formats), L"");

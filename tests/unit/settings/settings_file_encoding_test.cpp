@@ -37,6 +37,19 @@ TEST(SettingsFileText, CodePageWhenEverythingFitsUtf8WithBomOtherwise) {
             kBom + "ZoneTitle0=Z\xC3\xBCrich\r\nZoneTitle1=\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
 }
 
+// Code-page text whose first bytes read as a byte-order mark ("\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"
+// in Latin-1) is written as UTF-8 behind its mark, so that it reads back as itself.
+TEST(SettingsFileText, TextThatWouldBeginLikeAMarkReadsBackAsItself) {
+  const Latin1TextCodec codec;
+  for (const std::wstring text : {L"\u00EF\u00BB\u00BF[W", L"\u00FF\u00FE[W", L"\u00FE\u00FF[W"}) {
+    const std::string bytes = EncodeSettingsFileText(text, codec);
+    EXPECT_TRUE(bytes.starts_with(kBom)) << testing::PrintToString(bytes);
+    EXPECT_EQ(DecodeSettingsFileText(bytes, codec), text);
+  }
+  // One such byte alone is no mark: the code page as ever.
+  EXPECT_EQ(EncodeSettingsFileText(L"\u00FF[W", codec), "\xFF[W");
+}
+
 TEST(SettingsFileText, ReadsBothEncodings) {
   const Latin1TextCodec codec;
   EXPECT_EQ(DecodeSettingsFileText("Z\xFCrich", codec), L"Z\u00FCrich");

@@ -427,5 +427,28 @@ TEST_F(ZoneTransferTest, ImportFollowsTheFilesZonesAndKeepsOnesTheSystemLacks) {
   EXPECT_EQ(window_->f.store.Read(L"TimeZone2"), L"Atlantis Standard Time");
 }
 
+TEST_F(ZoneTransferTest, APanesOwnWorkingHoursGoOutAndComeBackAndAFileWithoutThemClearsThem) {
+  window_->f.form.Pane(1).SetWorkingHoursProp(L"10:00-18:00 1234");
+  window_->f.form.ExportSettings();
+  const std::string exported = FileText();
+  EXPECT_NE(exported.find("TimeZone1=Tokyo Standard Time\r\nWorkingHours1=10:00-18:00 1234\r\nTotalPanels=2\r\n"),
+            std::string::npos)
+      << exported;
+  EXPECT_EQ(exported.find("WorkingHours0"), std::string::npos);
+
+  window_->f.form.Pane(1).SetWorkingHoursProp(L"");
+  PutFile(exported);
+  Import();
+  EXPECT_EQ(window_->f.form.Pane(1).WorkingHoursProp(), L"10:00-18:00 1234");
+  EXPECT_EQ(window_->f.store.Read(L"WorkingHours1"), L"10:00-18:00 1234");
+  // A file written without them gives the pane the default hours again.
+  PutFile(
+      "[Worldial]\r\nHourStore0=1\r\nHourStore1=2\r\nMinuteStore0=0\r\nMinuteStore1=0\r\n"
+      "ZoneTitle0=A\r\nZoneTitle1=B\r\nTotalPanels=2\r\n");
+  Import();
+  EXPECT_EQ(window_->f.form.Pane(1).WorkingHoursProp(), L"");
+  EXPECT_FALSE(window_->f.store.Read(L"WorkingHours1"));
+}
+
 }  // namespace
 }  // namespace worldial

@@ -1,6 +1,7 @@
 #include "planner/frm_plan_a_time_win32.h"
 
 #include <commctrl.h>
+#include <cwctype>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -11,6 +12,7 @@
 #include "../wingui/accessible_name_probe.h"
 #include "../wingui/layout_checks.h"
 #include "../wingui/owner_window.h"
+#include "planner/find_a_time_panel_win32.h"
 #include "support/key_input_win32.h"
 #include "support/planning_doubles.h"
 #include "support/core_doubles.h"
@@ -22,6 +24,7 @@ namespace {
 
 using layout_test::OwnerWindow;
 using test_doubles::FakePlanningHost;
+using test_doubles::FakePlanningPlaces;
 
 using accessibility_test::AccessibleName;
 
@@ -82,9 +85,10 @@ struct PlanATimeWindowTest : testing::Test {
   PlanATimeWindowTest() { host.now = {{2026, 12, 18, 9, 41, 27}}; }
 
   FakePlanningHost host;
+  FakePlanningPlaces places{host};
   int copies = 0;
   OwnerWindow owner{{WorkArea().left + 40, WorkArea().top + 40}, {320, 300}};
-  PlanATimeWindow planner{host, [this] { ++copies; }};
+  PlanATimeWindow planner{host, places, [this] { ++copies; }, [] { return std::wstring(L"copied"); }};
 
   HWND Open() {
     planner.Open(owner.Handle());
@@ -156,18 +160,21 @@ TEST_F(PlanATimeWindowTest, ShowsTheLocalMinuteNowAndThePlacesAndOpensOnlyOnce) 
 TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   HWND window = Open();
   std::vector<int> visited;
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 24; ++i) {
     visited.push_back(GetDlgCtrlID(GetFocus()));
     PressKey(window, VK_TAB);
   }
-  EXPECT_EQ(visited,
-            (std::vector<int>{kDate, kTime, kPlace, kSlider, kWorkFrom, kWorkTo, kMonday, kMonday + 1, kMonday + 2,
-                              kMonday + 3, kMonday + 4, kMonday + 5, kMonday + 6, kCopy, kNow, kClose, kDate}));
+  // "Default" is skipped while the local time's hours, the default, are shown.
+  EXPECT_EQ(visited, (std::vector<int>{kDate,       kTime,       kPlace,      kSlider,     kWorkFrom,     kWorkTo,
+                                       kMonday,     kMonday + 1, kMonday + 2, kMonday + 3, kMonday + 4,   kMonday + 5,
+                                       kMonday + 6, kDayStrip,   kLength,     kFindNext,   kFindPrevious, kFound,
+                                       kDrift,      kSaveEvent,  kCopy,       kNow,        kClose,        kDate}));
 
   const struct {
     WPARAM key;
     int control;
-  } accessKeys[] = {{'T', kTime}, {'I', kPlace}, {'V', kSlider}, {'F', kWorkFrom}, {'O', kWorkTo}, {'D', kDate}};
+  } accessKeys[] = {{'T', kTime},   {'I', kPlace},  {'V', kSlider}, {'F', kWorkFrom},
+                    {'O', kWorkTo}, {'L', kLength}, {'D', kDate}};
   for (const auto& access : accessKeys) {
     PressKey(window, access.key, KeyWith::Alt);
     EXPECT_EQ(GetDlgCtrlID(GetFocus()), access.control) << static_cast<char>(access.key);
@@ -180,7 +187,28 @@ TEST_F(PlanATimeWindowTest, EveryControlIsReachedByTabAndByItsAccessKey) {
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kSlider)), L"Move the time by quarter hours");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkFrom)), L"Working hours from");
   EXPECT_EQ(AccessibleName(GetDlgItem(window, kWorkTo)), L"Working hours to");
+  const std::wstring strip = AccessibleName(GetDlgItem(window, kDayStrip));
+  EXPECT_EQ(strip.rfind(L"Day at a glance: ", 0), 0u) << strip;
+  EXPECT_NE(strip.find(L"Tokyo "), std::wstring::npos) << strip;
   planner.Close();
+}
+
+// The access keys of the window's controls, with each key that more than one control has: a key
+// two controls share only moves the focus between them.
+std::wstring SharedAccessKeys(HWND window) {
+  std::wstring keys, shared;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::wstring text = WindowText(child);
+    for (std::size_t at = text.find(L'&'); at != std::wstring::npos && at + 1 < text.size();
+         at = text.find(L'&', at + 2)) {
+      if (text[at + 1] == L'&') continue;
+      const wchar_t key = static_cast<wchar_t>(std::towlower(text[at + 1]));
+      if (keys.find(key) != std::wstring::npos) shared += key;
+      keys += key;
+      break;
+    }
+  }
+  return shared;
 }
 
 // A time the clocks show twice: the notice says which showing is planned, and a button, by its access
@@ -197,10 +225,12 @@ TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway)
             L"02:30 happens twice here: clocks go back at 03:00. Showing the earlier one, "
             L"at UTC+02:00.");
   EXPECT_TRUE(IsWindowVisible(button));
-  EXPECT_EQ(WindowText(button), L"&Later one (UTC+01:00)");
-  PressKey(window, 'L', KeyWith::Alt);
+  EXPECT_EQ(WindowText(button), L"Later showin&g (UTC+01:00)");
+  EXPECT_EQ(SharedAccessKeys(window), L"");
+  PressKey(window, 'G', KeyWith::Alt);
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 1, 30, 0}}));
-  EXPECT_EQ(WindowText(button), L"&Earlier one (UTC+02:00)");
+  EXPECT_EQ(WindowText(button), L"Earlier showin&g (UTC+02:00)");
+  EXPECT_EQ(SharedAccessKeys(window), L"");
   // The time picker keeps the time; set to one that happens once, the notice and the button go.
   EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 2);
   SetFocus(button);

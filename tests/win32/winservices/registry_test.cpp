@@ -182,6 +182,29 @@ TEST_F(RegistryTest, RawReadGivesTypeAndBytesOrTheStatusOfTheFailure) {
   EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));  // reading creates nothing
 }
 
+// One opened key reads value after value, each whole, however long, and sees values written after
+// it was opened.
+TEST_F(RegistryTest, KeyOpenedOnceReadsEveryValueWhole) {
+  StoreText(L"First", L"one");
+  const KeyForReading key(HKEY_CURRENT_USER, path_);
+  ASSERT_TRUE(key.IsOpen());
+  for (const std::size_t size : {0u, 255u, 256u, 257u, 5000u}) {
+    std::vector<BYTE> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<BYTE>(i * 7 + 1);
+    StoreRaw(L"Long", REG_BINARY, bytes.data(), static_cast<DWORD>(size));
+    const RawValue value = key.ReadRaw(L"Long");
+    EXPECT_EQ(value.status, ERROR_SUCCESS);
+    EXPECT_EQ(value.bytes, bytes) << size;
+  }
+  EXPECT_EQ(key.ReadString(L"First"), L"one"s);
+  EXPECT_EQ(key.ReadRaw(L"Missing").status, ERROR_FILE_NOT_FOUND);
+
+  const KeyForReading missing(HKEY_CURRENT_USER, path_ + L"\\Missing");
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_EQ(missing.ReadRaw(L"First").status, ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(KeyExists(path_ + L"\\Missing"));
+}
+
 TEST_F(RegistryTest, DeleteRemovesOneValueAndCreatesNothing) {
   ASSERT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"Gone", L"x"), ERROR_SUCCESS);
   ASSERT_EQ(RegWriteString(HKEY_CURRENT_USER, path_, L"Kept", L"y"), ERROR_SUCCESS);

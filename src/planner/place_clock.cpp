@@ -1,0 +1,51 @@
+#include "planner/place_clock.h"
+
+namespace worldial {
+bool IsClockNight(const LocalDateTime& time) {
+  const int minute = time.hour * 60 + time.minute;
+  return minute >= kNightStartMinute || minute < kNightEndMinute;
+}
+
+LocalDateTime PlaceTimeAt(const PlanPlace& place, const UtcInstant& at) {
+  return AddMinutes(at.time, place.utcOffsetAt(at));
+}
+
+bool IsNightAt(const PlanPlace& place, const UtcInstant& at) {
+  if (place.sunDown) return place.sunDown(at);
+  return IsClockNight(PlaceTimeAt(place, at));
+}
+
+PlaceState PlaceStateAt(const PlanPlace& place, const UtcInstant& at) {
+  if (IsWorkingTime(place.hours, PlaceTimeAt(place, at))) return PlaceState::kWorking;
+  return IsNightAt(place, at) ? PlaceState::kNight : PlaceState::kOff;
+}
+
+const wchar_t* PlaceStateWords(PlaceState state) {
+  switch (state) {
+    case PlaceState::kWorking:
+      return L"working hours";
+    case PlaceState::kNight:
+      return L"night";
+    case PlaceState::kOff:
+      break;
+  }
+  return L"off hours";
+}
+
+const wchar_t* OutsideHoursWords(const WorkingHours& hours, const LocalDateTime& time) {
+  const int minute = time.hour * 60 + time.minute;
+  // A day is a working day when work starts on it: at its start, a span is always on.
+  LocalDateTime start = time;
+  start.hour = hours.startMinute / 60;
+  start.minute = hours.startMinute % 60;
+  start.second = 0;
+  const bool worksToday = IsWorkingTime(hours, start);
+  const bool yesterdayRunsOver =
+      hours.endMinute <= hours.startMinute && IsWorkingTime(hours, AddMinutes(start, -24 * 60));
+  // Early on the morning after a span that ran past midnight, that span is over.
+  if (minute < hours.startMinute && yesterdayRunsOver) return L"after working hours";
+  if (!worksToday) return L"not a working day";
+  return minute < hours.startMinute ? L"before working hours" : L"after working hours";
+}
+
+}  // namespace worldial
