@@ -25,6 +25,17 @@ for signal in TERM INT HUP; do
   trap "stopped $signal" "$signal"
 done
 phase() { echo "== $* (at ${SECONDS} s)"; }
+# Runs CTest; a skipped test fails the run too, since a full run skips none.
+run_tests() {
+  local log
+  log=$(mktemp)
+  ctest "$@" 2>&1 | tee "$log" || status=1
+  if grep -q '\*\*\*Skipped' "$log"; then
+    echo "Some tests were skipped (listed above): a full run skips none"
+    status=1
+  fi
+  rm -f "$log"
+}
 
 phase "Format of the C++ files (.clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror || status=1
@@ -47,12 +58,12 @@ cmake --preset windows-clang >/dev/null
 cmake --build --preset windows-clang -j "$jobs"
 
 phase "Native unit tests"
-ctest --preset native -j "$jobs" || status=1
+run_tests --preset native -j "$jobs"
 
 phase "Fuzz targets of the core, a short bounded run each"
-ctest --preset fuzz -j "$jobs" || status=1
+run_tests --preset fuzz -j "$jobs"
 
 phase "Tests under Wine, on ${WORLDIAL_WINE_DESKTOPS:-$jobs} desktops side by side"
-ctest --preset windows -j "$jobs" || status=1
+run_tests --preset windows -j "$jobs"
 phase "Done"
 finished=true

@@ -7,6 +7,7 @@
 #include "common/app_identity.h"
 #include "common/text_limit.h"
 #include "mainwindow/command_line.h"
+#include "places/stored_place.h"
 #include "settings/settings_transfer.h"
 #include "zones/zone_names.h"
 
@@ -127,15 +128,17 @@ void Form1::FollowZone(int index, const TimeZoneRule& zone, const std::optional<
 
 bool Form1::TitleIsTheProgramsOwn(int index) const {
   // Nothing records who wrote a title, so it is told by its text, which also holds after a restart
-  // or an import: a pane's default title, or the title a zone of the system gives a pane. A zone's
-  // title outlives "Fixed Offset", which keeps the offset that the title names.
+  // or an import: a pane's default title, the title a zone of the system gives a pane, or the name
+  // of a place. A zone's or a place's title outlives "Fixed Offset", which keeps the offset that the
+  // title names, and the place key that "Fixed Offset" forgets.
   const DisplayControl& pane = *panes_.at(static_cast<std::size_t>(index));
   const std::wstring& title = pane.ZoneTitleProp();
   if (title == defaults::ZoneTitle(index)) return true;
   if (pane.PanePlace() && pane.PanePlace()->name == title) return true;
   const std::vector<TimeZoneRule> zones = services_.zones.Catalogue().Zones();
   return std::any_of(zones.begin(), zones.end(),
-                     [&](const TimeZoneRule& zone) { return TitleFromZone(zone) == title; });
+                     [&](const TimeZoneRule& zone) { return TitleFromZone(zone) == title; }) ||
+         IsAPlacesTitle(title);
 }
 
 void Form1::FixOffset(int index) {

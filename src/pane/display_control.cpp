@@ -8,9 +8,7 @@
 
 #include "common/app_error.h"
 #include "common/number_conversion.h"
-#include "places/sun_notice.h"
 #include "common/text_limit.h"
-#include "zones/change_notice.h"
 
 namespace worldial {
 namespace {
@@ -162,47 +160,6 @@ std::optional<LocalDateTime> DisplayControl::FollowZone() {
   return reading->localTime;
 }
 
-void DisplayControl::NoteChange(const std::optional<ZoneChange>& change, const UtcInstant& now) {
-  if (!changeWorded_ || change != wordedChange_) {
-    changeWorded_ = true;
-    wordedChange_ = change;
-    std::wstring notice = change ? ChangeNoticeText(*change, formats_) : std::wstring();
-    markText_ = change ? ChangeMarkText(*change, formats_) : std::wstring();
-    if (change) markFrom_ = NoticeWeekBegins(*change);
-    if (notice != changeNotice_) {
-      changeNotice_ = std::move(notice);
-      changed_ = true;
-    }
-    markShown_ = false;
-    if (!changeMark_.empty()) {
-      changeMark_.clear();
-      changed_ = true;
-    }
-  }
-  const bool near = change && now >= markFrom_ && now < change->at;
-  if (near == markShown_) return;
-  markShown_ = near;
-  changeMark_ = near ? markText_ : std::wstring();
-  changed_ = true;
-}
-
-void DisplayControl::NoteSun(const std::optional<ZoneReading>& reading) {
-  std::optional<LocalDateTime> date;
-  if (reading && place_)
-    date = LocalDateTime{reading->localTime.year, reading->localTime.month, reading->localTime.day};
-  // Worded once a day: the clock ticks far more often.
-  if (date && date == sunDate_) return;
-  sunDate_ = date;
-  std::wstring notice;
-  if (date) {
-    notice = SunNoticeText(place_->Latitude(), place_->Longitude(), reading->localTime,
-                           MinutesBetween(reading->at.time, reading->localTime), formats_);
-  }
-  if (notice == sunNotice_) return;
-  sunNotice_ = std::move(notice);
-  changed_ = true;
-}
-
 bool DisplayControl::IsHour(uint16_t key) { return IsDigitKey(key) || key == L'-' || key == kBackspace; }
 
 bool DisplayControl::IsMinute(uint16_t key) { return IsDigitKey(key) || key == kBackspace; }
@@ -287,14 +244,6 @@ void DisplayControl::SetMinuteValue(int16_t value) {
   minuteValue_ = value;
   changed_ = true;
   WriteMinuteText(std::to_wstring(value));
-}
-
-void DisplayControl::SetWorkingMark(const std::wstring& shown, const std::wstring& spoken) {
-  if (shown == workingMark_ && spoken == workingMarkSpoken_) return;
-  workingMark_ = shown;
-  workingMarkSpoken_ = spoken;
-  changed_ = true;
-  NotifyChanged();
 }
 
 void DisplayControl::NotifyChanged() {

@@ -1,7 +1,11 @@
 #include "places/stored_place.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "places/place_table.h"
+#include "places/place_text.h"
 
 namespace worldial {
 namespace {
@@ -27,6 +31,13 @@ std::optional<int> ParseHundredths(std::wstring_view text, int bound) {
   }
   if (value > bound) return std::nullopt;
   return negative ? -value : value;
+}
+
+// A cut may end the name on a space, which a stored name may not.
+std::wstring NameToStore(std::string_view tableName) {
+  std::wstring name = WideFromUtf8(tableName).substr(0, kLongestPlaceName);
+  name.erase(name.find_last_not_of(L' ') + 1);
+  return name;
 }
 
 }  // namespace
@@ -59,6 +70,21 @@ std::optional<StoredPlace> ParseStoredPlace(const std::wstring& text) {
   place.latitudeHundredths = *latitude;
   place.longitudeHundredths = *longitude;
   return place;
+}
+
+StoredPlace PlaceToStore(size_t index) {
+  const PlaceRecord place = Place(index);
+  return StoredPlace{NameToStore(place.name), WideFromUtf8(place.countryCode),
+                     static_cast<int>(std::lround(place.latitude * 100)),
+                     static_cast<int>(std::lround(place.longitude * 100))};
+}
+
+bool IsAPlacesTitle(const std::wstring& text) {
+  if (text.empty() || text.size() > kLongestPlaceName) return false;
+  for (size_t i = 0; i < PlaceCount(); ++i) {
+    if (NameToStore(Place(i).name) == text) return true;
+  }
+  return false;
 }
 
 }  // namespace worldial

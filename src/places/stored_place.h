@@ -26,4 +26,12 @@ std::wstring StoredPlaceText(const StoredPlace& place);
 // The place a stored text holds; nothing for a text that is not one StoredPlaceText writes.
 std::optional<StoredPlace> ParseStoredPlace(const std::wstring& text);
 
+// What a pane keeps of the table's place at that position: its name cut to kLongestPlaceName, the
+// name that also titles the pane.
+StoredPlace PlaceToStore(size_t index);
+
+// Whether the text is the name some place of the table gives a pane's title ("Toronto", "São
+// Paulo"), whatever the pane follows now: the program tells the titles it wrote by their text.
+bool IsAPlacesTitle(const std::wstring& text);
+
 }  // namespace worldial

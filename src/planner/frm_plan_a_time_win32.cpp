@@ -34,9 +34,9 @@ const ControlSpec kControls[] = {
     {WC_STATICW, L"&Date:", kVisible | SS_LEFT, 0, {120, 165, 855, 255}, kDateLabel},
     {DATETIMEPICK_CLASSW, L"", kTabStop | DTS_LONGDATEFORMAT, 0, {1020, 120, 4080, 315}, kDate},
     {WC_STATICW, L"&Time:", kVisible | SS_LEFT, 0, {120, 585, 855, 255}, kTimeLabel},
-    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {1020, 540, 1695, 315}, kTime},
+    {DATETIMEPICK_CLASSW, L"", kTimePicker, 0, {1020, 540, 1500, 315}, kTime},
     // Shown only for a time the clocks show twice.
-    {WC_BUTTONW, L"", WS_TABSTOP | BS_PUSHBUTTON, 0, {2835, 525, 2265, 345}, kOtherShowing},
+    {WC_BUTTONW, L"", WS_TABSTOP | BS_PUSHBUTTON, 0, {2640, 525, 2460, 345}, kOtherShowing},
     {WC_STATICW, L"&In:", kVisible | SS_LEFT, 0, {120, 1005, 855, 255}, kPlaceLabel},
     {WC_COMBOBOXW, L"", kTabStop | CBS_DROPDOWNLIST | WS_VSCROLL, 0, {1020, 960, 4080, 315}, kPlace},
     {WC_STATICW, L"Mo&ve:", kVisible | SS_LEFT, 0, {120, 1425, 855, 255}, kSliderLabel},

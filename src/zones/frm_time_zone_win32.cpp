@@ -3,14 +3,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cwctype>
 
 #include "wingui/dialog_base_win32.h"
+#include "wingui/window_boundary_win32.h"
 #include "wingui/window_text_win32.h"
-#include "places/place_table.h"
-#include "places/place_text.h"
 #include "wingui/device_context_win32.h"
+#include "winservices/message_chain_win32.h"
 #include "zones/zone_names.h"
 #include "zones/zone_search.h"
 
@@ -37,6 +36,25 @@ bool SameKeyName(const std::wstring& a, const std::wstring& b) {
                     [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
+// The keys that move a list's selection but mean nothing to a one-line box: typed in the search box
+// they go to the list, so that the user picks from what the search found without leaving the box.
+// Home and End stay the box's own.
+bool MovesTheList(WPARAM key) { return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT; }
+
+LRESULT SearchBoxProc(const NextInChain& next, HWND search, UINT message, WPARAM wParam, LPARAM lParam, uintptr_t) {
+  return AtBoundary(
+      L"frmTimeZone", L"Search_KeyDown",
+      [&]() -> LRESULT {
+        if (message == WM_KEYDOWN && MovesTheList(wParam)) {
+          // The list moves its selection, shows it and tells the dialog, as when it has the focus.
+          SendMessageW(GetDlgItem(GetParent(search), kList), WM_KEYDOWN, wParam, lParam);
+          return 0;
+        }
+        return next(search, message, wParam, lParam);
+      },
+      [&] { return next(search, message, wParam, lParam); });
+}
+
 class FrmTimeZone final : public DialogBase {
  public:
   FrmTimeZone(const std::vector<TimeZoneRule>& zones, const std::wstring& currentKeyName)
@@ -56,6 +74,7 @@ class FrmTimeZone final : public DialogBase {
 
   bool OnInit() override {
     AddControls(kControls);
+    ChainInFront(Item(kSearch), SearchBoxProc, 0);
     ShowMatches();
     SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(kSearch)), TRUE);
     return false;
@@ -126,14 +145,7 @@ class FrmTimeZone final : public DialogBase {
     }
     const ZoneSearchItem& chosen = items_[*item];
     chosen_ = TimeZoneChoice{zones_[chosen.zone], std::nullopt};
-    if (chosen.place) {
-      const PlaceRecord place = Place(*chosen.place);
-      std::wstring name = WideFromUtf8(place.name).substr(0, kLongestPlaceName);
-      name.erase(name.find_last_not_of(L' ') + 1);
-      chosen_->place = StoredPlace{std::move(name), WideFromUtf8(place.countryCode),
-                                   static_cast<int>(std::lround(place.latitude * 100)),
-                                   static_cast<int>(std::lround(place.longitude * 100))};
-    }
+    if (chosen.place) chosen_->place = PlaceToStore(*chosen.place);
     Close(IDOK);
   }
 

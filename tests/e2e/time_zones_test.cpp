@@ -89,16 +89,28 @@ class TimeZones : public WithoutSettings {
     return PickFromContextMenu(worldial, worldial.PaneControl(pane, pane_ids::kHrText), accessKey);
   }
 
-  // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
-  static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
-    if (!PickFromPaneMenu(worldial, pane, 'Z')) return false;
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+  // The pane's Time Zone dialog, opened from its menu; none when it did not open.
+  static HWND OpenTimeZoneDialog(WorldialProcess& worldial, int pane) {
+    return PickFromPaneMenu(worldial, pane, 'Z') ? worldial.WaitForDialog(L"Time Zone") : nullptr;
+  }
+
+  // Types `search` in the pane's Time Zone dialog and, once the list shows what `found` says, presses
+  // Enter, which chooses the selected item.
+  template <typename Found>
+  static bool SearchAndChoose(WorldialProcess& worldial, int pane, const std::wstring& search, Found found) {
+    HWND dialog = OpenTimeZoneDialog(worldial, pane);
     if (!dialog) return false;
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), search);
-    if (!WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; })) return false;
+    if (!WaitUntil([&] { return found(list); })) return false;
     if (!PressChord(dialog, {VK_RETURN})) return false;
     return WaitUntil([&] { return !IsWindow(dialog); });
+  }
+
+  // Chooses the one zone whose name holds `search` in the pane's Time Zone dialog, by keyboard.
+  static bool ChooseZone(WorldialProcess& worldial, int pane, const std::wstring& search) {
+    return SearchAndChoose(worldial, pane, search,
+                           [](HWND list) { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 1; });
   }
 
   // File, Export Settings... into that file; the file may still be being written.
@@ -131,8 +143,7 @@ TEST_F(TimeZones, ChosenInTheDialogFollowedKeptCarriedAndLeft) {
     WorldialProcess worldial;
     HWND main = worldial.Main();
     ASSERT_TRUE(main);
-    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, 1);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     const auto rows = [&] { return SendMessageW(list, LB_GETCOUNT, 0, 0); };
@@ -213,8 +224,7 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   {
     WorldialProcess worldial;
     ASSERT_TRUE(worldial.Main());
-    ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, 1);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     worldial.Type(GetDlgItem(dialog, time_zone_ids::kSearch), L"Toronto");
@@ -250,6 +260,77 @@ TEST_F(TimeZones, APlaceFoundByNameNamesThePaneAndIsKeptAndCarried) {
   ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"Place1") == std::wstring(kToronto); }));
   EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
   EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Eastern Standard Time");
+}
+
+// Up, Down, Page Up and Page Down typed in the search box move the list's selection while the user
+// keeps typing in the box; Home and End stay the box's. Enter chooses the item the keys moved to.
+TEST_F(TimeZones, ArrowKeysInTheSearchBoxPickFromTheList) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  HWND dialog = OpenTimeZoneDialog(worldial, 1);
+  ASSERT_TRUE(dialog);
+  HWND search = GetDlgItem(dialog, time_zone_ids::kSearch);
+  HWND list = GetDlgItem(dialog, time_zone_ids::kList);
+  const auto selected = [&] { return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)); };
+  const auto caret = [&] {
+    DWORD start = 0;
+    SendMessageW(search, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+  };
+  worldial.Type(search, L"Springfield");
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == 5 && selected() == 0; }));
+  // Most populous first: Massachusetts, Missouri, then Illinois.
+  ASSERT_TRUE(ListRow(list, 2).starts_with(L"Springfield, Illinois, United States - (UTC-06:00) ")) << ListRow(list, 2);
+
+  ASSERT_TRUE(PressChord(dialog, {VK_NEXT}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 4; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_PRIOR}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 0; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_HOME}));
+  ASSERT_TRUE(WaitUntil([&] { return caret() == 0; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 2; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_UP}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 1; }));
+  ASSERT_TRUE(PressChord(dialog, {VK_DOWN}));
+  ASSERT_TRUE(WaitUntil([&] { return selected() == 2; }));
+  EXPECT_EQ(caret(), 0);  // Home moved the caret, and the arrows left it there
+  EXPECT_EQ(WindowText(search), L"Springfield");
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, time_zone_ids::kOk)));
+  GUITHREADINFO focus{};
+  focus.cbSize = sizeof(focus);
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &focus));
+  EXPECT_EQ(focus.hwndFocus, search);
+
+  ASSERT_TRUE(PressChord(dialog, {VK_RETURN}));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Springfield"; }));
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return ReadSetting(L"Place1") == std::wstring(L"Springfield;US;39.82;-89.65"); }))
+      << testing::PrintToString(ReadSetting(L"Place1").value_or(L"(none)"));
+  EXPECT_EQ(ReadSetting(L"TimeZone1"), L"Central Standard Time");
+}
+
+// A place's name stays the program's title when "Fixed Offset" has forgotten the place: the next
+// zone chosen titles the pane.
+TEST_F(TimeZones, APlacesTitleOutlivesFixedOffsetAndFollowsTheNextZone) {
+  WorldialProcess worldial;
+  ASSERT_TRUE(worldial.Main());
+  ASSERT_TRUE(SearchAndChoose(worldial, 1, L"Toronto", [](HWND list) {
+    return ListRow(list, 0).starts_with(L"Toronto, Ontario, Canada - ") && SendMessageW(list, LB_GETCURSEL, 0, 0) == 0;
+  }));
+  ASSERT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Toronto"; }));
+
+  ASSERT_TRUE(PickFromPaneMenu(worldial, 1, 'F'));
+  ASSERT_TRUE(WaitUntil([&] { return !OffsetsGreyed(worldial, 1); }));
+  EXPECT_EQ(worldial.PaneText(1, pane_ids::kZoneTitle), L"Toronto");
+  worldial.Command(IDM_SAVE_NOW);
+  ASSERT_TRUE(WaitUntil([&] { return !ReadSetting(L"Place1") && !ReadSetting(L"TimeZone1"); }));
+
+  ASSERT_TRUE(ChooseZone(worldial, 1, L"Osaka, Sapporo"));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.PaneText(1, pane_ids::kZoneTitle) == L"Osaka, Sapporo, Tokyo"; }))
+      << testing::PrintToString(worldial.PaneText(1, pane_ids::kZoneTitle));
 }
 
 // A title the program took from a zone follows the next zone chosen, also after a restart and after
@@ -300,8 +381,7 @@ TEST_F(TimeZones, TheListRunsWestToEastAndWaitsForTheUsersChoice) {
   ASSERT_TRUE(worldial.Main());
   for (const int pane : {0, 1}) {
     SCOPED_TRACE("pane " + std::to_string(pane));
-    ASSERT_TRUE(PickFromPaneMenu(worldial, pane, 'Z'));
-    HWND dialog = worldial.WaitForDialog(L"Time Zone");
+    HWND dialog = OpenTimeZoneDialog(worldial, pane);
     ASSERT_TRUE(dialog);
     HWND list = GetDlgItem(dialog, time_zone_ids::kList);
     HWND ok = GetDlgItem(dialog, time_zone_ids::kOk);

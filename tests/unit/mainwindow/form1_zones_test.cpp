@@ -40,8 +40,8 @@ TEST_F(Form1Zones, AChosenZoneTitlesADefaultPaneAndIsSavedWhileFollowed) {
   EXPECT_EQ(store.Read(L"MinuteStore1"), L"30");
 }
 
-// A title the program gave a pane (its default, or the city part of a zone it followed) follows the
-// next zone chosen, also after a restart; a title the user typed stays whatever the pane follows.
+// A title the program gave a pane (its default, the city part of a zone it followed, or the name of
+// a place) follows the next zone chosen, also after a restart; a title the user typed stays whatever the pane follows.
 TEST(Form1ZoneTitles, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
   using test_doubles::India;
   using test_doubles::Nepal;
@@ -73,10 +73,16 @@ TEST(Form1ZoneTitles, ATitleTakenFromAZoneFollowsTheNextZoneAndATypedOneStays) {
        kIndiaTitle},
       {"a typed title", {}, L"Head office", {Tokyo(), India(), kFixedOffset, Nepal()}, L"Head office"},
       {"a typed title read at start-up",
-       {{L"ZoneTitle1", L"Kyoto"}, {L"TimeZone1", L"Tokyo Standard Time"}},
+       {{L"ZoneTitle1", L"Kyoto office"}, {L"TimeZone1", L"Tokyo Standard Time"}},
        L"",
        {India()},
-       L"Kyoto"},
+       L"Kyoto office"},
+      // As "Fixed Offset" leaves it: the title, and no place to tell it by.
+      {"a place's title without its place, read at start-up",
+       {{L"ZoneTitle1", L"Toronto"}},
+       L"",
+       {India()},
+       kIndiaTitle},
       {"another pane's default title, typed", {}, L"Zone 1", {Tokyo()}, L"Zone 1"},
   };
   for (const Case& c : cases) {

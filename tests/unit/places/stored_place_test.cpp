@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "places/place_table.h"
+
 namespace worldial {
 namespace {
 
@@ -47,6 +49,38 @@ TEST(StoredPlace, IgnoresWhatItCannotRead) {
   const std::wstring longest = std::wstring(kLongestPlaceName, L'x') + L";KOS;-89.99;-179.99";
   EXPECT_LE(longest.size(), 49u);
   EXPECT_TRUE(ParseStoredPlace(longest));
+}
+
+// The name a chosen place gives a pane is the one the program knows again as its own title, after
+// the place key is gone; names the program never writes are the user's.
+TEST(StoredPlace, APlacesNameIsStoredCutToFitAndKnownAgainAsItsTitle) {
+  const auto stored = [](std::string_view name) {
+    for (size_t i = 0; i < PlaceCount(); ++i) {
+      if (Place(i).name == name) return PlaceToStore(i);
+    }
+    ADD_FAILURE() << name;
+    return StoredPlace{};
+  };
+  EXPECT_EQ(stored("Toronto"), (StoredPlace{L"Toronto", L"CA", 4370, -7942}));
+  const StoredPlace longest = stored("General Eugenio Alejandrino Garay");
+  EXPECT_EQ(longest.name, L"General Eugenio Alejandrino Ga");
+  EXPECT_TRUE(ParseStoredPlace(StoredPlaceText(longest)));
+
+  const struct {
+    std::wstring title;
+    bool programs;
+  } cases[] = {
+      {L"Toronto", true},
+      {L"Montr\u00e9al", true},
+      {L"General Eugenio Alejandrino Ga", true},      // as it was cut to be stored
+      {L"General Eugenio Alejandrino Garay", false},  // never written whole
+      {L"Montreal", false},                           // found by it, but not the place's name
+      {L"toronto", false},
+      {L"Calcutta", false},  // another name finds Kolkata, which titles the pane
+      {L"Toronto office", false},
+      {L"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsAPlacesTitle(c.title), c.programs) << testing::PrintToString(c.title);
 }
 
 }  // namespace

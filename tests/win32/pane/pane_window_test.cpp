@@ -496,16 +496,7 @@ TEST_F(PaneWindowTest, MarksShowOnLinesOfTheirOwnNearTheTimeAndJoinThePanesAcces
   EXPECT_EQ(AccessibleName(Control(pane_ids::kFrame)), L"Bergen");
 }
 
-// The width of `text` in the control's font.
-int TextWidth(HWND control, const std::wstring& text) {
-  HDC dc = GetDC(control);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
-  return extent.cx;
-}
+using layout_test::TextWidth;
 
 int TextHeight(HWND control) {
   HDC dc = GetDC(control);

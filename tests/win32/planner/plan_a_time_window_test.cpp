@@ -231,6 +231,18 @@ TEST_F(PlanATimeWindowTest, ATimeShownTwiceIsSaidAndItsOtherShowingIsOneKeyAway)
   EXPECT_EQ(host.shown.back(), (UtcInstant{{2026, 12, 18, 1, 30, 0}}));
   EXPECT_EQ(WindowText(button), L"Earlier showin&g (UTC+02:00)");
   EXPECT_EQ(SharedAccessKeys(window), L"");
+  // The longer of its two texts fits it, at every DPI.
+  for (const int dpi : {144, 96}) {
+    RECT now{};
+    GetWindowRect(window, &now);
+    RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, dpi, WindowDpi(window)),
+                   now.top + MulDiv(now.bottom - now.top, dpi, WindowDpi(window))};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT client{};
+    GetClientRect(button, &client);
+    EXPECT_LT(layout_test::TextWidth(button, L"Earlier showing (UTC+02:00)"), client.right - TwipsToPixels(120, dpi))
+        << dpi << " DPI";
+  }
   // The time picker keeps the time; set to one that happens once, the notice and the button go.
   EXPECT_EQ(PickerTime(GetDlgItem(window, kTime)).wHour, 2);
   SetFocus(button);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../errors/dialog_driver.h"
+#include "../wingui/layout_checks.h"
 #include "../wingui/owner_window.h"
 #include "wingui/dpi_win32.h"
 #include "zones/frm_time_zone_win32.h"
@@ -102,16 +103,7 @@ LONG FontHeight(HWND control) {
   return font.lfHeight;
 }
 
-int TextWidth(HWND label) {
-  HDC dc = GetDC(label);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  const std::wstring text = WindowText(label);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  return extent.cx;
-}
+int TextWidth(HWND label) { return layout_test::TextWidth(label, WindowText(label)); }
 
 TEST(DialogBase, OpensWhereItsPlacementSaysMovedInsideTheWorkArea) {
   const RECT work = WorkArea();
