@@ -7,10 +7,12 @@
 #   down DIR K          ends the wineserver and the display of desktop K
 #   clear DIR           ends and removes every desktop in DIR
 #   run DIR PROGRAM...  runs a Windows program on desktop $WORLDIAL_WINE_DESKTOP of DIR
+# Wine says nothing of its own (WINEDEBUG=-all) unless WORLDIAL_WINEDEBUG gives another WINEDEBUG,
+# such as -all,err+all to see Wine's own errors while a test hangs or a program does not start.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 action=$1
-export WINEDEBUG=-all
+export WINEDEBUG=${WORLDIAL_WINEDEBUG:--all}
 
 # Ends what up started on this desktop: its wineserver (with every Windows process of its prefix)
 # and its Xvfb, the very process up started.
