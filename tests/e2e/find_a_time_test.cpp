@@ -24,16 +24,6 @@ using namespace plan_a_time_ids;
 
 constexpr int kLabel7Id = 91;
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
-  return {year, month, 0, day, hour, minute, 0, 0};
-}
-
-std::wstring ShortTime(const SYSTEMTIME& time) {
-  wchar_t text[64] = {};
-  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &time, nullptr, text, 64);
-  return text;
-}
-
 HWND OpenPlanner(WorldialProcess& worldial) {
   if (!PressChord(worldial.Main(), {VK_CONTROL, 'P'})) return nullptr;
   return worldial.WaitForDialog(L"Plan a Time");

@@ -18,12 +18,7 @@ namespace {
 constexpr int kToronto = 0, kTromso = 1, kUnreadable = 2;
 constexpr wchar_t kUnreadablePlace[] = L"Somewhere;ca;1;2";
 
-std::wstring ShortTime(WORD hour, WORD minute) {
-  const SYSTEMTIME time{2027, 1, 2, 5, hour, minute, 0, 0};
-  wchar_t text[64] = {};
-  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &time, nullptr, text, 64);
-  return text;
-}
+std::wstring ShortTime(WORD hour, WORD minute) { return e2e::ShortTime(At(2027, 1, 5, hour, minute)); }
 
 class Places : public ::testing::Test {
  protected:

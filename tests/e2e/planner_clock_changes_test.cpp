@@ -18,16 +18,6 @@ namespace {
 
 using namespace plan_a_time_ids;
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
-  return {year, month, 0, day, hour, minute, 0, 0};
-}
-
-std::wstring ShortTime(const SYSTEMTIME& time) {
-  wchar_t text[64] = {};
-  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &time, nullptr, text, 64);
-  return text;
-}
-
 class PlannerAcrossAChange : public ::testing::Test {
  protected:
   // Skips outside a moved-clock run; fails in one whose clock is not on that day (UTC).

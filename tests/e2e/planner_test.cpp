@@ -40,10 +40,6 @@ std::map<std::wstring, std::wstring> StoredSettings() {
   return values;
 }
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
-  return {year, month, 0, day, hour, minute, 0, 0};
-}
-
 // The general date-and-time text the panes show.
 std::wstring PaneText(const SYSTEMTIME& time) { return ShortDate(time) + L" " + LongTime(time); }
 

@@ -94,6 +94,16 @@ std::wstring LongTime(const SYSTEMTIME& time) {
   return text;
 }
 
+std::wstring ShortTime(const SYSTEMTIME& time) {
+  wchar_t text[64] = {};
+  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &time, nullptr, text, 64);
+  return text;
+}
+
+SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
+  return {year, month, 0, day, hour, minute, 0, 0};
+}
+
 std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes) {
   std::vector<std::wstring> texts;
   SYSTEMTIME now{};

@@ -48,9 +48,12 @@ inline bool TodayIs(int year, int month, int day) {
   return now.wYear == year && now.wMonth == month && now.wDay == day;
 }
 
+// A moment of local time, to the minute.
+SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute);
 // The user's locale texts, as the program shows them.
 std::wstring ShortDate(const SYSTEMTIME& time);
 std::wstring LongTime(const SYSTEMTIME& time);
+std::wstring ShortTime(const SYSTEMTIME& time);
 // The general date-and-time text of local time now plus the offsets, allowing for a tick in between.
 std::vector<std::wstring> ShiftedNowTexts(int hours, int minutes);
 
