@@ -9,6 +9,9 @@ packages=(
   clang-format-14                               # the format check
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # Windows build
   wine wine64 fonts-wine                        # running the Windows programs
+  wine64-preloader                              # reserves Windows' fixed addresses before Linux lays out a
+                                                # Wine process: without it a start now and then finds the
+                                                # shared user data page (0x7ffe0000) taken and fails
   xvfb x11-utils imagemagick                    # a display for them, and screenshots
   faketime                                      # end-to-end tests with the clock moved
   nsis                                          # the installer
