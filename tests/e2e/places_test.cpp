@@ -36,11 +36,6 @@ class Places : public ::testing::Test {
   static std::optional<std::wstring> ToolTip(WorldialProcess& worldial, int pane) {
     return ToolTipText(worldial.Id(), worldial.Pane(pane), worldial.PaneControl(pane, pane_ids::kTimeLabel));
   }
-  // The pane's working-hours mark; "" while it shows none.
-  static std::wstring Marks(WorldialProcess& worldial, int pane) {
-    HWND line = worldial.PaneControl(pane, pane_ids::kWorkingMark);
-    return line ? WindowText(line) : L"";
-  }
 };
 
 TEST_F(Places, TheToolTipSaysTheDaysSunriseAndSunsetAndPlanningSaysNight) {
@@ -77,10 +72,10 @@ TEST_F(Places, TheToolTipSaysTheDaysSunriseAndSunsetAndPlanningSaysNight) {
   ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, 'P'}));
   ASSERT_TRUE(worldial.WaitForDialog(L"Plan a Time"));
   EXPECT_TRUE(WaitUntil([&] {
-    return Marks(worldial, kToronto) == L"Working hours" && Marks(worldial, kTromso) == L"Night" &&
-           Marks(worldial, kUnreadable) == L"Working hours";
-  })) << Marks(worldial, kToronto)
-      << " / " << Marks(worldial, kTromso);
+    return worldial.WorkingMark(kToronto) == L"Working hours" && worldial.WorkingMark(kTromso) == L"Night" &&
+           worldial.WorkingMark(kUnreadable) == L"Working hours";
+  })) << worldial.WorkingMark(kToronto)
+      << " / " << worldial.WorkingMark(kTromso);
   worldial.Command(IDM_SAVE_NOW);
   EXPECT_TRUE(WaitUntil([&] { return ReadSetting(L"Place2") == std::wstring(kUnreadablePlace); }));
 }

@@ -95,12 +95,6 @@ class Planner : public ::testing::Test {
     return texts;
   }
 
-  // The pane's working-hours mark; "" while it shows none.
-  static std::wstring Marks(WorldialProcess& worldial, int pane) {
-    HWND line = worldial.PaneControl(pane, pane_ids::kWorkingMark);
-    return line ? WindowText(line) : L"";
-  }
-
   // Whether every label shows now again, within a second either way.
   static bool ShowsNow(WorldialProcess& worldial) {
     const auto among = [](const std::wstring& text, const std::vector<std::wstring>& texts) {
@@ -171,20 +165,22 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   ClearClipboard();
   WorldialProcess worldial;
   ASSERT_TRUE(worldial.Main());
-  EXPECT_EQ(Marks(worldial, 0), L"");
+  EXPECT_EQ(worldial.WorkingMark(0), L"");
   HWND planner = OpenFromPaneMenu(worldial, 0);
   ASSERT_TRUE(planner);
   // Saturday: nobody works.
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours" && Marks(worldial, 1) == L"Off hours"; }));
+  EXPECT_TRUE(
+      WaitUntil([&] { return worldial.WorkingMark(0) == L"Off hours" && worldial.WorkingMark(1) == L"Off hours"; }));
   // Friday 23 October at 12:00 UTC: Mumbai's 17:30 is after work, Berlin's 14:00 within it.
   Slide(planner, -96);
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours" && Marks(worldial, 1) == L"Working hours"; }));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return worldial.WorkingMark(0) == L"Off hours" && worldial.WorkingMark(1) == L"Working hours"; }));
   EXPECT_FALSE(ReadSetting(L"WorkingHours"));
 
   // Friday is no working day any more: the one new key holds the change, and Berlin is off too.
   PostMessageW(GetDlgItem(planner, kMonday + 4), BM_CLICK, 0, 0);
   EXPECT_TRUE(WaitUntil([&] { return ReadSetting(L"WorkingHours") == L"09:00-17:00 1234"; }));
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 1) == L"Off hours"; }));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.WorkingMark(1) == L"Off hours"; }));
 
   // The planned times, as Unicode text.
   WorldialProcess::PressButton(planner, kCopy);
@@ -197,7 +193,7 @@ TEST_F(Planner, MarksWorkingHoursStoresOnlyTheirChangeAndCopiesTheTimesShown) {
   WorldialProcess::PressButton(planner, kClose);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(planner); }));
   // (Berlin keeps its mark of the change of its clocks.)
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0).empty() && Marks(worldial, 1).empty(); }));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.WorkingMark(0).empty() && worldial.WorkingMark(1).empty(); }));
   EXPECT_EQ(worldial.PaneText(1, pane_ids::kMarks), L"Clocks go back Sun");
   ClearClipboard();
   ASSERT_TRUE(PressChord(worldial.Main(), {VK_CONTROL, VK_SHIFT, 'C'}));
@@ -255,9 +251,9 @@ TEST_F(Planner, TheMarksAndTheListOfPlacesFollowAPaneTypedOver) {
   ASSERT_TRUE(planner);
   // Friday 23 October at 12:00 UTC: Mumbai's 17:30 is after work, at 4:30 ahead 16:30 is not.
   Slide(planner, -96);
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Off hours"; }));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.WorkingMark(0) == L"Off hours"; }));
   worldial.Type(worldial.PaneControl(0, pane_ids::kHrText), L"4");
-  EXPECT_TRUE(WaitUntil([&] { return Marks(worldial, 0) == L"Working hours"; }));
+  EXPECT_TRUE(WaitUntil([&] { return worldial.WorkingMark(0) == L"Working hours"; }));
 
   worldial.Type(worldial.PaneControl(0, pane_ids::kZoneTitle), L"Dubai");
   HWND places = GetDlgItem(planner, kPlace);

@@ -309,6 +309,11 @@ HWND WorldialProcess::WaitForDialog(const std::wstring& caption, std::chrono::mi
   return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
 }
 
+std::wstring WorldialProcess::WorkingMark(int index) {
+  HWND line = PaneControl(index, pane_ids::kWorkingMark);
+  return line ? WindowText(line) : L"";
+}
+
 std::wstring WorldialProcess::DialogStaticText(HWND dialog) {
   std::wstring texts;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -103,6 +103,8 @@ class WorldialProcess {
   HWND PaneControl(int index, int controlId);
   int PaneCount();
   std::wstring PaneText(int index, int controlId) { return WindowText(PaneControl(index, controlId)); }
+  // The pane's working-hours mark; "" while it shows none.
+  std::wstring WorkingMark(int index);
   // Replaces an offset box's or title's text as typing would: select all, then one WM_CHAR per character.
   void Type(HWND edit, const std::wstring& text, bool replace = true);
 
