@@ -15,9 +15,23 @@ finished=false
 # when a build or a signal (a time limit's SIGTERM, Ctrl+C, a closed terminal) stopped the run.
 trap 'code=$?; if ! $finished || [ "$code" -ne 0 ] || [ "$status" -ne 0 ]; then echo "Worldial tests: FAILED"; exit 1; fi
       echo "Worldial tests: all passed"' EXIT
-# A stopped CTest runs no clean-up of its own: the Wine desktops it had up end here.
+# Every process below PID, each parent before its children.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+# CTest goes on to its next test on SIGINT, and SIGTERM ends it without its tests: a stopped run
+# ends at once, with everything it started, CTest first so that it starts nothing more. A stopped
+# CTest runs no clean-up of its own: the Wine desktops it had up end here.
 stopped() {
   echo "== Stopped by SIG$1 (at ${SECONDS} s)"
+  local started
+  started=$(descendants $$)
+  # shellcheck disable=SC2086
+  [ -z "$started" ] || kill $started 2>/dev/null || true
   scripts/wine-desktops.sh clear build/windows/wine-desktops || true
   exit 1
 }
@@ -29,7 +43,9 @@ phase() { echo "== $* (at ${SECONDS} s)"; }
 run_tests() {
   local log
   log=$(mktemp)
-  ctest "$@" 2>&1 | tee "$log" || status=1
+  # In the background, so that a signal's trap runs at once rather than when CTest ends.
+  (ctest "$@" 2>&1 | tee "$log") &
+  wait $! || status=1
   if grep -q '\*\*\*Skipped' "$log"; then
     echo "Some tests were skipped (listed above): a full run skips none"
     status=1

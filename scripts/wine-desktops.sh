@@ -15,9 +15,10 @@ action=$1
 export WINEDEBUG=${WORLDIAL_WINEDEBUG:--all}
 
 # Ends what up started on this desktop: its wineserver (with every Windows process of its prefix)
-# and its Xvfb, the very process up started.
+# and its Xvfb, the very process up started. Wine takes no relative prefix: the path is made whole.
 stop_desktop() {
-  local desktop=$1
+  local desktop
+  desktop=$(realpath -m "$1")
   if [ -d "$desktop/prefix" ]; then
     WINEPREFIX="$desktop/prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
     WINEPREFIX="$desktop/prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
