@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "wingui/unique_handle_win32.h"
 #include "worldial_driver.h"
 
 namespace worldial::e2e {
@@ -33,8 +34,40 @@ bool HasFocus(HWND window) {
   return info.hwndFocus == window || IsChild(window, info.hwndFocus);
 }
 
-// Presses the keys in order and releases them in reverse order.
-bool SendChord(std::initializer_list<WORD> virtualKeys) {
+// Keeps the thread that owns a window from running while it lives. When a window gains the X focus,
+// Wine sets the keys' state to the X server's as soon as the window's thread reads that event, which
+// under load can be much later. These keys do not pass through the X server, which knows them all
+// as up: read between two of them, the event releases a Ctrl already pressed, and Ctrl+P arrives as
+// P. With the thread held still, it reads the event before the chord or after it, never inside.
+class ThreadHeldStill {
+ public:
+  explicit ThreadHeldStill(HWND window)
+      : thread_(
+            OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, GetWindowThreadProcessId(window, nullptr))) {
+    if (!thread_ || SuspendThread(thread_.get()) == static_cast<DWORD>(-1)) {
+      thread_.reset();
+      return;
+    }
+    // A suspension takes effect later; reading the context waits until it has.
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    GetThreadContext(thread_.get(), &context);
+  }
+  ThreadHeldStill(const ThreadHeldStill&) = delete;
+  ThreadHeldStill& operator=(const ThreadHeldStill&) = delete;
+  ~ThreadHeldStill() {
+    if (thread_) ResumeThread(thread_.get());
+  }
+  bool Held() const { return static_cast<bool>(thread_); }
+
+ private:
+  UniqueKernelHandle thread_;
+};
+
+// Presses the keys in order and releases them in reverse order, for the thread of `receiver`.
+bool SendChord(HWND receiver, std::initializer_list<WORD> virtualKeys) {
+  const ThreadHeldStill held(receiver);
+  if (!held.Held()) return false;
   std::vector<INPUT> inputs;
   for (WORD key : virtualKeys) inputs.push_back(Key(key, false));
   for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(Key(*key, true));
@@ -51,9 +84,9 @@ bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys) {
       })) {
     return false;
   }
-  return SendChord(virtualKeys);
+  return SendChord(window, virtualKeys);
 }
 
-bool PressKey(WORD virtualKey) { return SendChord({virtualKey}); }
+bool PressKey(WORD virtualKey) { return SendChord(GetForegroundWindow(), {virtualKey}); }
 
 }  // namespace worldial::e2e
