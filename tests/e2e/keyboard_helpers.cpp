@@ -41,9 +41,11 @@ bool HasFocus(HWND window) {
 // P. With the thread held still, it reads the event before the chord or after it, never inside.
 class ThreadHeldStill {
  public:
-  explicit ThreadHeldStill(HWND window)
-      : thread_(
-            OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, GetWindowThreadProcessId(window, nullptr))) {
+  explicit ThreadHeldStill(HWND window) {
+    const DWORD id = GetWindowThreadProcessId(window, nullptr);
+    // Held still, this thread would never go on: a window of its own is refused instead.
+    if (id == 0 || id == GetCurrentThreadId()) return;
+    thread_.reset(OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id));
     if (!thread_ || SuspendThread(thread_.get()) == static_cast<DWORD>(-1)) {
       thread_.reset();
       return;

@@ -11,7 +11,7 @@ namespace worldial::e2e {
 // Gives `window` (or, for a control, its top-level window) the foreground and `window` the
 // keyboard focus, unless the focus is already inside it, then presses the keys in order and
 // releases them in reverse order (a chord such as Ctrl+O). False when the window did not come
-// to the foreground or the keys could not be sent.
+// to the foreground, is one of this thread's own, or the keys could not be sent.
 bool PressChord(HWND window, std::initializer_list<WORD> virtualKeys);
 
 // Presses and releases one key for whichever window reads the keyboard now, such as an open menu,
