@@ -97,7 +97,8 @@ REG
     # Wine compares the prefix with its own files at every start and updates it when they look
     # newer; under faketime (the daylight-saving tests) the comparison misfires and an update starts
     # in the middle of a test. A test prefix is made again when its set-up changes, never updated.
-    echo disable >"$WINEPREFIX/.update-timestamp"
+    # Written only when it differs: a prefix being copied for a desktop must not change meanwhile.
+    [ "$(cat "$WINEPREFIX/.update-timestamp" 2>/dev/null)" = disable ] || echo disable >"$WINEPREFIX/.update-timestamp"
     if [ "$action" = up ]; then
       # Start Wine's services and the virtual desktop now, detached: started on demand by a test
       # program they would inherit the test runner's output pipe and keep it open after the test.
