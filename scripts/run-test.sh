@@ -27,7 +27,7 @@ shift 2
 desktops=$(mktemp -d "$build/one-test.XXXXXX")
 trap '"$here/wine-desktops.sh" clear "$desktops"; rm -rf "$desktops"' EXIT
 trap 'exit 1' TERM INT HUP
-"$here/wine-prefix.sh" init "$build/wineprefix"
+"$here/wine-desktops.sh" init "$build/wineprefix" "$desktops"
 "$here/wine-desktops.sh" up "$build/wineprefix" "$desktops" 0
 WORLDIAL_WINE_DESKTOP=0 "${launcher[@]}" "$here/wine-desktops.sh" run "$desktops" "$program" \
   "--gtest_filter=$filter" "$@"

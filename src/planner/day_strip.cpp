@@ -19,9 +19,9 @@ DayStrip StripOfDay(const std::vector<PlanPlace>& places, const UtcInstant& firs
     PlaceTimeline timeline(places[p], first, kStripHours * 60);
     StripRow& row = strip.rows[p];
     for (int hour = 0; hour < kStripHours; ++hour) {
-      row.cells[hour] = timeline.StateDuring(hour * 60, hour * 60 + 60);
+      row.cells[hour] = timeline.MarkDuring(hour * 60, hour * 60 + 60);
       row.cellStarts[hour] = PlaceTimeAt(places[p], StripColumnStart(strip, hour));
-      if (row.cells[hour] != PlaceState::kWorking) strip.everyoneWorking[hour] = false;
+      if (row.cells[hour] != PlanMark::WorkingHours) strip.everyoneWorking[hour] = false;
     }
   }
   return strip;
@@ -48,7 +48,7 @@ std::wstring StripAccessibleValue(const std::vector<PlanPlace>& places, const Ut
   const wchar_t* separator = L" ";
   for (const PlanPlace& place : places) {
     text += separator + place.name + L" " + formats.ShortTime(PlaceTimeAt(place, planned)) + L", " +
-            PlaceStateWords(PlaceStateAt(place, planned));
+            PlanMarkWords(PlanMarkAt(place, planned));
     separator = L"; ";
   }
   return text;

@@ -16,7 +16,7 @@ namespace worldial {
 inline constexpr int kStripHours = 24;
 
 struct StripRow {
-  std::array<PlaceState, kStripHours> cells{};
+  std::array<PlanMark, kStripHours> cells{};
   std::array<LocalDateTime, kStripHours> cellStarts{};  // the place's clock at each cell's start
   bool operator==(const StripRow&) const = default;
 };

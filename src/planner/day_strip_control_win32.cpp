@@ -20,16 +20,16 @@ void Fill(HDC dc, const RECT& rect, int colourIndex) { FillRect(dc, &rect, GetSy
 
 // A cell by shade and by pattern: working hours solid in the selection colour, off hours plain,
 // night hatched, so that no state is told by colour alone.
-void PaintCell(HDC dc, const RECT& rect, PlaceState state, HBRUSH nightHatch) {
+void PaintCell(HDC dc, const RECT& rect, PlanMark state, HBRUSH nightHatch) {
   switch (state) {
-    case PlaceState::kWorking:
+    case PlanMark::WorkingHours:
       Fill(dc, rect, COLOR_HIGHLIGHT);
       break;
-    case PlaceState::kNight:
+    case PlanMark::Night:
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));
       FillRect(dc, &rect, nightHatch);
       break;
-    case PlaceState::kOff:
+    case PlanMark::OffHours:
       Fill(dc, rect, COLOR_WINDOW);
       break;
   }

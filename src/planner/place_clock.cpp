@@ -15,18 +15,18 @@ bool IsNightAt(const PlanPlace& place, const UtcInstant& at) {
   return IsClockNight(PlaceTimeAt(place, at));
 }
 
-PlaceState PlaceStateAt(const PlanPlace& place, const UtcInstant& at) {
-  if (IsWorkingTime(place.hours, PlaceTimeAt(place, at))) return PlaceState::kWorking;
-  return IsNightAt(place, at) ? PlaceState::kNight : PlaceState::kOff;
+PlanMark PlanMarkAt(const PlanPlace& place, const UtcInstant& at) {
+  if (IsWorkingTime(place.hours, PlaceTimeAt(place, at))) return PlanMark::WorkingHours;
+  return IsNightAt(place, at) ? PlanMark::Night : PlanMark::OffHours;
 }
 
-const wchar_t* PlaceStateWords(PlaceState state) {
-  switch (state) {
-    case PlaceState::kWorking:
+const wchar_t* PlanMarkWords(PlanMark mark) {
+  switch (mark) {
+    case PlanMark::WorkingHours:
       return L"working hours";
-    case PlaceState::kNight:
+    case PlanMark::Night:
       return L"night";
-    case PlaceState::kOff:
+    case PlanMark::OffHours:
       break;
   }
   return L"off hours";

@@ -23,8 +23,6 @@ struct PlanPlace {
   std::function<bool(const UtcInstant&)> sunDown;
 };
 
-enum class PlaceState { kWorking, kOff, kNight };
-
 // The night of a place without coordinates: 22:00 to 06:00 of its own clock, every day.
 inline constexpr int kNightStartMinute = 22 * 60;
 inline constexpr int kNightEndMinute = 6 * 60;
@@ -37,10 +35,10 @@ LocalDateTime PlaceTimeAt(const PlanPlace& place, const UtcInstant& at);
 bool IsNightAt(const PlanPlace& place, const UtcInstant& at);
 
 // What the place is doing at the instant: inside its working hours, else at night or off.
-PlaceState PlaceStateAt(const PlanPlace& place, const UtcInstant& at);
+PlanMark PlanMarkAt(const PlanPlace& place, const UtcInstant& at);
 
-// The word of a state, as a sentence goes on: "working hours", "off hours", "night".
-const wchar_t* PlaceStateWords(PlaceState state);
+// The words of a mark, as a sentence goes on: "working hours", "off hours", "night".
+const wchar_t* PlanMarkWords(PlanMark mark);
 
 // Why a place is outside its hours at a time it was found outside them: "not a working day",
 // "before working hours" or "after working hours" (also for a time that runs past their end).

@@ -129,9 +129,9 @@ bool PlaceTimeline::SunDownAtBlockEdge(std::size_t block) {
   return down != 0;
 }
 
-PlaceState PlaceTimeline::StateDuring(int64_t from, int64_t to) {
-  if (WorkingThroughout(from, to)) return PlaceState::kWorking;
-  return NightDuring(from, to) ? PlaceState::kNight : PlaceState::kOff;
+PlanMark PlaceTimeline::MarkDuring(int64_t from, int64_t to) {
+  if (WorkingThroughout(from, to)) return PlanMark::WorkingHours;
+  return NightDuring(from, to) ? PlanMark::Night : PlanMark::OffHours;
 }
 
 }  // namespace worldial

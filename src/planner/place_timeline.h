@@ -22,7 +22,7 @@ class PlaceTimeline {
   // at each quarter hour (asked once each, and only when needed).
   bool NightDuring(int64_t from, int64_t to);
   // Working throughout, else at night in some part, else off.
-  PlaceState StateDuring(int64_t from, int64_t to);
+  PlanMark MarkDuring(int64_t from, int64_t to);
 
  private:
   struct Stretch {

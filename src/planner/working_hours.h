@@ -25,11 +25,11 @@ struct WorkingHours {
 // it starts lasts the whole day.
 bool IsWorkingTime(const WorkingHours& hours, const LocalDateTime& time);
 
-// What a pane's mark says of the planned moment there.
+// What a place is doing at a planned moment, as a pane's mark and the day strip's cells show it.
 enum class PlanMark {
   WorkingHours,
   OffHours,
-  Night,  // outside working hours, and the sun is down at the pane's place
+  Night,  // outside working hours, and night there
 };
 
 // A pane's mark of it while a moment is planned, and the same in words for the pane's accessible

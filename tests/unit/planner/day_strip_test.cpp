@@ -16,8 +16,8 @@ using namespace test_doubles;
 // A row as letters: W working, o off, N night.
 std::wstring RowText(const StripRow& row) {
   std::wstring text;
-  for (const PlaceState state : row.cells) {
-    text.push_back(state == PlaceState::kWorking ? L'W' : state == PlaceState::kNight ? L'N' : L'o');
+  for (const PlanMark state : row.cells) {
+    text.push_back(state == PlanMark::WorkingHours ? L'W' : state == PlanMark::Night ? L'N' : L'o');
   }
   return text;
 }
