@@ -13,21 +13,6 @@ struct GlobalMemoryDeleter {
   void operator()(void* memory) const { GlobalFree(memory); }
 };
 
-// Holds the clipboard open for its life.
-class OpenClipboardScope {
- public:
-  explicit OpenClipboardScope(HWND owner) { open_ = OpenClipboard(owner) != FALSE; }
-  ~OpenClipboardScope() {
-    if (open_) CloseClipboard();
-  }
-  OpenClipboardScope(const OpenClipboardScope&) = delete;
-  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-  bool Open() const { return open_; }
-
- private:
-  bool open_ = false;
-};
-
 }  // namespace
 
 bool PutTextOnClipboard(HWND owner, const std::wstring& text) {

@@ -9,6 +9,22 @@
 
 namespace worldial {
 
+// Holds the clipboard open for its life (`owner` may be null), as a clipboard viewer does for a
+// moment.
+class OpenClipboardScope {
+ public:
+  explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  ~OpenClipboardScope() {
+    if (open_) CloseClipboard();
+  }
+  OpenClipboardScope(const OpenClipboardScope&) = delete;
+  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
+  bool Open() const { return open_; }
+
+ private:
+  bool open_;
+};
+
 // Replaces the clipboard's contents with `text` as Unicode text, `owner` owning the clipboard. False
 // when the clipboard is not to be had (another program holds it open) or the memory is not.
 bool PutTextOnClipboard(HWND owner, const std::wstring& text);

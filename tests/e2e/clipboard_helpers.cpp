@@ -5,22 +5,21 @@
 namespace worldial::e2e {
 
 std::wstring ClipboardText() {
+  const OpenClipboardScope clipboard(nullptr);
+  if (!clipboard.Open()) return L"(clipboard busy)";
   std::wstring text;
-  if (!OpenClipboard(nullptr)) return L"(clipboard busy)";
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
       text = chars;
       GlobalUnlock(data);
     }
   }
-  CloseClipboard();
   return text;
 }
 
 void ClearClipboard() {
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  CloseClipboard();
+  const OpenClipboardScope clipboard(nullptr);
+  if (clipboard.Open()) EmptyClipboard();
 }
 
 void PutClipboardText(const std::wstring& text) {
@@ -31,10 +30,12 @@ void PutClipboardText(const std::wstring& text) {
     std::memcpy(locked, text.c_str(), bytes);
     GlobalUnlock(memory);
   }
-  if (OpenClipboard(nullptr)) {
-    EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, memory)) memory = nullptr;
-    CloseClipboard();
+  {
+    const OpenClipboardScope clipboard(nullptr);
+    if (clipboard.Open()) {
+      EmptyClipboard();
+      if (SetClipboardData(CF_UNICODETEXT, memory)) memory = nullptr;
+    }
   }
   if (memory) GlobalFree(memory);
 }

@@ -1,9 +1,12 @@
-// The clipboard as the test sees it: its text, and holding it open as another program may.
+// The clipboard as the test sees it: its text; OpenClipboardScope holds it open as another program
+// may.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "wingui/clipboard_win32.h"
 
 namespace worldial::e2e {
 
@@ -12,20 +15,5 @@ std::wstring ClipboardText();
 void ClearClipboard();
 // Puts `text` on the clipboard, owned by no window.
 void PutClipboardText(const std::wstring& text);
-
-// Holds the clipboard open on this thread for its life, as a clipboard viewer does for a moment.
-class HeldClipboard {
- public:
-  HeldClipboard() : held_(OpenClipboard(nullptr) != FALSE) {}
-  ~HeldClipboard() {
-    if (held_) CloseClipboard();
-  }
-  HeldClipboard(const HeldClipboard&) = delete;
-  HeldClipboard& operator=(const HeldClipboard&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  bool held_;
-};
 
 }  // namespace worldial::e2e

@@ -23,8 +23,8 @@ TEST_F(CopyAllTimes, AClipboardHeldForAMomentTakesTheTimesOnceFree) {
   ASSERT_TRUE(worldial.Main());
   PutClipboardText(kBefore);
   {
-    const HeldClipboard held;
-    ASSERT_TRUE(held.Held());
+    const OpenClipboardScope held(nullptr);
+    ASSERT_TRUE(held.Open());
     worldial.Command(IDM_COPY_TIMES);
     // The command has run, and failed to open the clipboard; the window still answers.
     ASSERT_TRUE(WaitUntilPostedMessagesHandled(worldial));
@@ -39,8 +39,8 @@ TEST_F(CopyAllTimes, AClipboardThatStaysTakenIsToldInAMessage) {
   PutClipboardText(kBefore);
   HWND message = nullptr;
   {
-    const HeldClipboard held;
-    ASSERT_TRUE(held.Held());
+    const OpenClipboardScope held(nullptr);
+    ASSERT_TRUE(held.Open());
     worldial.Command(IDM_COPY_TIMES);
     message = WaitForMessageBox(worldial, L"Worldial", kNotCopied);
   }
